@@ -1,0 +1,35 @@
+#include "shell/FormWindow.h"
+
+#include <QFont>
+
+namespace corvanta {
+
+void FormWindow::showForm()
+{
+    if (loadState_ == LoadState::NotLoaded) {
+        loadState_ = LoadState::Loading;
+        formLoad();
+        loadState_ = LoadState::Loaded;
+    }
+    present();
+    raise();
+    activateWindow();
+}
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+void installFontSubstitutes()
+{
+    // Arial and Times New Roman map to the Liberation faces through fontconfig already; the
+    // narrow sans face of the planner window needs saying.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif")});
+}
+
+} // namespace corvanta
