@@ -3,7 +3,7 @@
 #include "planner/MemoryFieldModel.h"
 #include "planner/Planner.h"
 #include "print/MealPlanPrintout.h"
-#include "support/MemoryPlannerWindow.h"
+#include "support/PrintingPlannerWindow.h"
 #include "support/ScriptedDialogs.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +12,7 @@ namespace {
 
 using namespace corvanta;
 
-struct Window : testing::MemoryPlannerWindow {
+struct Window : testing::PrintingPlannerWindow {
     Window() {
         model.selectOption(10);
         planner.OptBtn_Click(10);

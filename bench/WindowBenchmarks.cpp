@@ -1,7 +1,6 @@
 // The same work through the real planner window, headless: a click on an option button (a plan
 // load into 88 line edits) and a click on Calc.
 #include "planner/MealsWindow.h"
-#include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
@@ -16,8 +15,7 @@ using namespace corvanta;
 
 struct Window {
     testing::ScriptedDialogs dialogs;
-    testing::RecordingPrinter printer;
-    MealsWindow window{dialogs, printer};
+    MealsWindow window{dialogs};
     QButtonGroup* options = window.findChild<QButtonGroup*>(QStringLiteral("OptBtn"));
 
     Window() {

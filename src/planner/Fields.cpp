@@ -77,6 +77,20 @@ Field Field::result(Grid grid, Result result) {
     return Field(kUserBoxes + kProgramBoxes + gridOffset + static_cast<std::size_t>(result));
 }
 
+Grid Field::grid() const {
+    if (index_ < kUserBoxes) {
+        return Grid::User;
+    }
+    if (index_ < kUserBoxes + kProgramBoxes) {
+        return Grid::Program;
+    }
+    return index_ < kUserBoxes + kProgramBoxes + kResults.size() ? Grid::User : Grid::Program;
+}
+
+bool Field::isEntry() const {
+    return index_ < kUserBoxes;
+}
+
 std::string_view Field::name() const {
     return names().at(index_);
 }

@@ -32,6 +32,11 @@ public:
 
     // The box's name, e.g. "UAbreadTxtBx", "UTbreadTxTbx", "PCalTxtBx".
     std::string_view name() const;
+    // The grid the box belongs to; a result box belongs to the grid it stands beside.
+    Grid grid() const;
+    // Whether the user types into the box: the 50 boxes of the User grid, its day totals
+    // included. The Program grid and all result boxes only show what the program writes.
+    bool isEntry() const;
     // Position in allFields(): 0..87.
     std::size_t index() const { return index_; }
 

@@ -1,6 +1,6 @@
 #include "planner/MealsWindow.h"
 
-#include "shell/QtWindowPlacement.h"
+#include "platform/QtWindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -8,13 +8,163 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 
 namespace corvanta {
 namespace {
 
 const QColor kBlue(0, 0, 255);
 const QColor kBlack(0, 0, 0);
-const QColor kSilver(192, 192, 192);
+
+// A control's place in twips, relative to its window or frame.
+struct Place {
+    int left;
+    int top;
+    int width;
+    int height;
+
+    QRect pixels() const { return twipsRect(left, top, width, height); }
+};
+
+// A control with a caption: its name, caption and place.
+struct Control {
+    const char* name;
+    const char* caption;
+    Place place;
+};
+
+// Controls placed directly on the window.
+constexpr Control kPrintButton{"Print", "Print", {9000, 120, 1095, 435}};
+constexpr Control kDoneButton{"Done", "Done", {9000, 780, 1095, 435}};
+constexpr Control kStripHeading{
+    "Label11", "Select Your Daily Calorie Intake", {3300, 60, 3135, 255}};
+constexpr Control kStripFrame{"Frame1", "", {1920, 300, 6075, 795}};
+constexpr Control kProgramFrame{"PFrame", "Program", {420, 1440, 9555, 2595}};
+constexpr Control kUserFrame{"UFrame", "User", {420, 4140, 9555, 4035}};
+
+// The column headings above the Program frame, which serve both grids.
+constexpr std::array<Control, kColumns.size()> kColumnHeadings{{
+    {"BreakfastLbl", "Breakfast", {1500, 1200, 1095, 255}},
+    {"LunchLbl", "Lunch", {2880, 1200, 735, 255}},
+    {"DinnerLbl", "Dinner", {3960, 1200, 855, 255}},
+    {"SnackLbl", "Snack", {5100, 1200, 795, 255}},
+    {"Label12", "Total", {6360, 1200, 675, 255}},
+}};
+
+// The calorie-level strip inside Frame1: label i and option button i, 600 twips apart.
+constexpr int kLevelSpacing = 600;
+constexpr Place kFirstLevelLabel{120, 180, 435, 255};
+constexpr Place kFirstLevelOption{240, 420, 255, 255};
+
+// Grid geometry, the same in both frames: the left edge of each column's boxes (breakfast,
+// lunch, dinner, snack, day total), the boxes' size, and the rows 360 twips apart.
+constexpr std::array<int, kColumns.size()> kColumnLeft{1500, 2640, 3780, 4920, 6060};
+constexpr int kBoxWidth = 375;
+constexpr int kBoxHeight = 360;
+constexpr int kFirstRowTop = 300;
+
+constexpr int rowTop(std::size_t row) {
+    return kFirstRowTop + kBoxHeight * static_cast<int>(row);
+}
+
+// The User grid's rows: the row label's name, left edge and width. The labels stand 60 below
+// their row's top, are 255 high and all end at 1455.
+struct UserRow {
+    FoodGroup group;
+    const char* label;
+    int labelLeft;
+    int labelWidth;
+};
+
+constexpr std::array<UserRow, kFoodGroups.size()> kUserRows{{
+    {FoodGroup::Bread, "UseBSLbl", 240, 1215},
+    {FoodGroup::LeanMeat, "UseLMLbl", 420, 1035},
+    {FoodGroup::MediumFatMeat, "Label16", 120, 1335},
+    {FoodGroup::HighFatMeat, "Label15", 120, 1335},
+    {FoodGroup::Vegetable, "UseVLbl", 480, 975},
+    {FoodGroup::Fruit, "UseFRLbl", 1020, 435},
+    {FoodGroup::SkimMilk, "UseSMLbl", 480, 975},
+    {FoodGroup::LowFatMilk, "Label14", 420, 1035},
+    {FoodGroup::WholeMilk, "Label13", 360, 1095},
+    {FoodGroup::Fat, "UseFLbl", 1020, 435},
+}};
+
+// The Program grid's rows: the row label's name and top. The labels stand at left 120, 1275
+// wide and 255 high, right-aligned; the fats label is level with its boxes.
+struct ProgramRow {
+    PlanRow row;
+    const char* label;
+    int labelTop;
+};
+
+constexpr std::array<ProgramRow, kPlanRows.size()> kProgramRows{{
+    {PlanRow::Bread, "ProBSLbl", 360},
+    {PlanRow::Meat, "ProLMLbl", 720},
+    {PlanRow::Vegetable, "ProVLbl", 1080},
+    {PlanRow::Fruit, "ProFRLbl", 1440},
+    {PlanRow::Milk, "ProSMLbl", 1800},
+    {PlanRow::Fat, "ProFLbl", 2100},
+}};
+constexpr int kProgramLabelLeft = 120;
+constexpr int kProgramLabelWidth = 1275;
+constexpr int kLabelHeight = 255;
+constexpr int kUserLabelDrop = 60;
+
+// The result area of a frame: the "Percent of calories" label, then per result its label and
+// its box.
+struct ResultLine {
+    Result result;
+    Control label;
+    Place box;
+};
+
+struct ResultArea {
+    Control percent;
+    std::array<ResultLine, kResults.size()> lines;
+};
+
+constexpr ResultArea kUserResults{
+    {"UPercentLBL", "Percent of calories", {7260, 1440, 1755, 255}},
+    {{
+        {Result::Calories,
+         {"UCalorieLbl", "Calories", {7200, 960, 795, 255}},
+         {8100, 900, 915, 360}},
+        {Result::Carbohydrate,
+         {"UCarbLbl", "Carbs", {7500, 1860, 615, 255}},
+         {8280, 1800, 495, 375}},
+        {Result::Protein,
+         {"UProteinLbl", "Proteins", {7320, 2340, 795, 255}},
+         {8280, 2280, 495, 375}},
+        {Result::Fat, {"UFatLbl", "Fats", {7680, 2820, 435, 255}}, {8280, 2760, 495, 375}},
+    }},
+};
+
+constexpr ResultArea kProgramResults{
+    {"PPercentLbl", "Percent of calories", {7260, 840, 1755, 255}},
+    {{
+        {Result::Calories,
+         {"PCalorieLbl", "Calories", {7140, 300, 795, 255}},
+         {8040, 240, 915, 360}},
+        {Result::Carbohydrate,
+         {"PCarbLbl", "Carbs", {7500, 1260, 615, 255}},
+         {8280, 1200, 495, 375}},
+        {Result::Protein,
+         {"PProteinLbl", "Proteins", {7320, 1740, 795, 255}},
+         {8280, 1680, 495, 375}},
+        {Result::Fat, {"PFatLbl", "Fats", {7680, 2220, 435, 255}}, {8280, 2160, 495, 375}},
+    }},
+};
+
+// The User frame's command buttons.
+constexpr Control kCalcButton{"UCalcBtn", "Calc", {7020, 3480, 735, 375}};
+constexpr Control kUnDoButton{"UnDo", "UnDo", {8460, 3480, 735, 375}};
+
+// The keyboard order over the User grid: the meal boxes of the six main rows row by row, then
+// their day totals, then the four remaining rows with their day totals.
+constexpr std::array kMainRows{FoodGroup::Bread, FoodGroup::LeanMeat, FoodGroup::Vegetable,
+                               FoodGroup::Fruit, FoodGroup::SkimMilk, FoodGroup::Fat};
+constexpr std::array kLastRows{FoodGroup::WholeMilk, FoodGroup::LowFatMilk, FoodGroup::HighFatMeat,
+                               FoodGroup::MediumFatMeat};
 
 QFont windowFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -22,6 +172,13 @@ QFont windowFont() {
     // Set explicitly so that a control inside a bold frame does not inherit the bold.
     font.setBold(false);
     font.setItalic(false);
+    return font;
+}
+
+QFont windowFont(bool bold, bool italic) {
+    QFont font = windowFont();
+    font.setBold(bold);
+    font.setItalic(italic);
     return font;
 }
 
@@ -33,20 +190,19 @@ QFont arialBold() {
     return font;
 }
 
-// Display boxes take no input, but their figures are what the user reads: keep the text dark
-// rather than the faint grey of a disabled box.
-void makeDisplayOnly(QLineEdit* box) {
-    box->setEnabled(false);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, kBlack);
-    box->setPalette(palette);
+QString toQString(const char* latin1) {
+    return QString::fromLatin1(latin1);
+}
+
+QString toQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                  const QFont& font, std::optional<QColor> colour = std::nullopt,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
     auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(toQString(name));
     label->setGeometry(geometry);
     label->setFont(font);
     label->setAlignment(alignment);
@@ -56,100 +212,50 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, QRec
     return label;
 }
 
-QPushButton* addButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
+QLabel* addLabel(QWidget* parent, const Control& control, const QFont& font,
+                 std::optional<QColor> colour = std::nullopt) {
+    return addLabel(parent, control.name, toQString(control.caption), control.place.pixels(), font,
+                    colour);
+}
+
+QPushButton* addButton(QWidget* parent, const Control& control) {
+    auto* button = new QPushButton(toQString(control.caption), parent);
+    button->setObjectName(toQString(control.name));
+    button->setGeometry(control.place.pixels());
     button->setFont(arialBold());
     button->setAutoDefault(false);
     return button;
 }
 
-// Left edge of each column's boxes, in twips: breakfast, lunch, dinner, snack, day total.
-constexpr std::array<int, kColumns.size()> kColumnLeft{1500, 2640, 3780, 4920, 6060};
-constexpr int kBoxWidth = 375;
-constexpr int kBoxHeight = 360;
-constexpr int kFirstRowTop = 300;
-
-constexpr int rowTop(std::size_t row) {
-    return kFirstRowTop + kBoxHeight * static_cast<int>(row);
+QGroupBox* addFrame(QWidget* parent, const Control& control) {
+    auto* frame = new QGroupBox(toQString(control.caption), parent);
+    frame->setObjectName(toQString(control.name));
+    frame->setGeometry(control.place.pixels());
+    return frame;
 }
 
-struct RowLabel {
-    const char* name;
-    int left;
-    int width;
-};
-
-// The User grid's row labels, in food-group order; each ends at 1455 twips.
-constexpr std::array<RowLabel, kFoodGroups.size()> kUserRowLabels{{
-    {"UseBSLbl", 240, 1215},
-    {"UseLMLbl", 420, 1035},
-    {"Label16", 120, 1335},
-    {"Label15", 120, 1335},
-    {"UseVLbl", 480, 975},
-    {"UseFRLbl", 1020, 435},
-    {"UseSMLbl", 480, 975},
-    {"Label14", 420, 1035},
-    {"Label13", 360, 1095},
-    {"UseFLbl", 1020, 435},
-}};
-
-constexpr std::array<const char*, kPlanRows.size()> kProgramRowLabels{
-    "ProBSLbl", "ProLMLbl", "ProVLbl", "ProFRLbl", "ProSMLbl", "ProFLbl"};
-
-struct ResultControl {
-    const char* labelName;
-    const char* caption;
-    QRect label;
-    QRect box;
-};
-
-// Result areas, in twips inside their frame: calories, carbohydrate, protein, fat.
-struct ResultArea {
-    const char* percentName;
-    QRect percent;
-    std::array<ResultControl, kResults.size()> controls;
-};
-
-const ResultArea& resultArea(Grid grid) {
-    static const ResultArea user{
-        "UPercentLBL",
-        twipsRect(7260, 1440, 1755, 255),
-        {{
-            {"UCalorieLbl", "Calories", twipsRect(7200, 960, 795, 255),
-             twipsRect(8100, 900, 915, 360)},
-            {"UCarbLbl", "Carbs", twipsRect(7500, 1860, 615, 255), twipsRect(8280, 1800, 495, 375)},
-            {"UProteinLbl", "Proteins", twipsRect(7320, 2340, 795, 255),
-             twipsRect(8280, 2280, 495, 375)},
-            {"UFatLbl", "Fats", twipsRect(7680, 2820, 435, 255), twipsRect(8280, 2760, 495, 375)},
-        }},
-    };
-    static const ResultArea program{
-        "PPercentLbl",
-        twipsRect(7260, 840, 1755, 255),
-        {{
-            {"PCalorieLbl", "Calories", twipsRect(7140, 300, 795, 255),
-             twipsRect(8040, 240, 915, 360)},
-            {"PCarbLbl", "Carbs", twipsRect(7500, 1260, 615, 255), twipsRect(8280, 1200, 495, 375)},
-            {"PProteinLbl", "Proteins", twipsRect(7320, 1740, 795, 255),
-             twipsRect(8280, 1680, 495, 375)},
-            {"PFatLbl", "Fats", twipsRect(7680, 2220, 435, 255), twipsRect(8280, 2160, 495, 375)},
-        }},
-    };
-    return grid == Grid::User ? user : program;
+// Display boxes take no input, but their figures are what the user reads: keep the text dark
+// rather than the faint grey of a disabled box.
+void makeDisplayOnly(QLineEdit* box) {
+    box->setEnabled(false);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, kBlack);
+    box->setPalette(palette);
 }
 
 QString gridName(Grid grid) {
     return grid == Grid::User ? QStringLiteral("User") : QStringLiteral("Program");
 }
 
+QRect gridBox(MealSlot column, std::size_t row) {
+    return twipsRect(kColumnLeft.at(indexOf(column)), rowTop(row), kBoxWidth, kBoxHeight);
+}
+
 } // namespace
 
-MealsWindow::MealsWindow(Dialogs& dialogs, PrinterDevice& printer, QWidget* parent)
+MealsWindow::MealsWindow(Dialogs& dialogs, QWidget* parent)
     : FormWindow(parent, Qt::Window)
-    , planner_(*this, dialogs)
-    , printout_(*this, dialogs, printer) {
+    , planner_(*this, dialogs) {
     setObjectName(QStringLiteral("Meals"));
     setWindowTitle(QStringLiteral("Meal Planner"));
     setFont(windowFont());
@@ -157,31 +263,21 @@ MealsWindow::MealsWindow(Dialogs& dialogs, PrinterDevice& printer, QWidget* pare
 
     buildTopControls();
 
-    auto* programFrame = new QGroupBox(QStringLiteral("Program"), this);
-    programFrame->setObjectName(QStringLiteral("PFrame"));
-    programFrame->setGeometry(twipsRect(420, 1440, 9555, 2595));
+    QGroupBox* programFrame = addFrame(this, kProgramFrame);
     setBackgroundColour(programFrame, kSilver);
     setTextColour(programFrame, kBlack);
-
-    auto* userFrame = new QGroupBox(QStringLiteral("User"), this);
-    userFrame->setObjectName(QStringLiteral("UFrame"));
-    userFrame->setGeometry(twipsRect(420, 4140, 9555, 4035));
+    QGroupBox* userFrame = addFrame(this, kUserFrame);
     setTextColour(userFrame, kBlue);
-
     for (QGroupBox* frame : {programFrame, userFrame}) {
-        QFont bold = windowFont();
-        bold.setBold(true);
-        frame->setFont(bold);
+        frame->setFont(windowFont(true, false));
     }
 
-    buildGrid(programFrame, Grid::Program);
+    buildProgramGrid(programFrame);
     buildResults(programFrame, Grid::Program);
-    buildGrid(userFrame, Grid::User);
+    buildUserGrid(userFrame);
     buildResults(userFrame, Grid::User);
-
-    calc_ =
-        addButton(userFrame, "UCalcBtn", QStringLiteral("Calc"), twipsRect(7020, 3480, 735, 375));
-    undo_ = addButton(userFrame, "UnDo", QStringLiteral("UnDo"), twipsRect(8460, 3480, 735, 375));
+    calc_ = addButton(userFrame, kCalcButton);
+    undo_ = addButton(userFrame, kUnDoButton);
 
     buildTabOrder();
 
@@ -190,40 +286,22 @@ MealsWindow::MealsWindow(Dialogs& dialogs, PrinterDevice& printer, QWidget* pare
     connect(undo_, &QPushButton::clicked, this, [this] { planner_.UnDo_Click(); });
     connect(calc_, &QPushButton::clicked, this, [this] { planner_.UCalcBtn_Click(); });
     connect(done_, &QPushButton::clicked, this, [this] { planner_.Done_Click(); });
-    connect(print_, &QPushButton::clicked, this, [this] { printout_.Print_Click(); });
+    connect(print_, &QPushButton::clicked, this, [this] {
+        if (printCommand_) {
+            printCommand_();
+        }
+    });
     // Closing the window from its title bar asks the Done question.
     setCloseHandler([this] { planner_.Done_Click(); });
 }
 
 void MealsWindow::buildTopControls() {
-    print_ = addButton(this, "Print", QStringLiteral("Print"), twipsRect(9000, 120, 1095, 435));
-    done_ = addButton(this, "Done", QStringLiteral("Done"), twipsRect(9000, 780, 1095, 435));
-    addLabel(this, "Label11", QStringLiteral("Select Your Daily Calorie Intake"),
-             twipsRect(3300, 60, 3135, 255), arialBold());
-
-    auto* strip = new QGroupBox(this);
-    strip->setObjectName(QStringLiteral("Frame1"));
-    strip->setGeometry(twipsRect(1920, 300, 6075, 795));
-    buildCalorieStrip(strip);
-
-    struct Heading {
-        const char* name;
-        MealSlot column;
-        QRect geometry;
-    };
-    const std::array<Heading, kColumns.size()> headings{{
-        {"BreakfastLbl", MealSlot::Breakfast, twipsRect(1500, 1200, 1095, 255)},
-        {"LunchLbl", MealSlot::Lunch, twipsRect(2880, 1200, 735, 255)},
-        {"DinnerLbl", MealSlot::Dinner, twipsRect(3960, 1200, 855, 255)},
-        {"SnackLbl", MealSlot::Snack, twipsRect(5100, 1200, 795, 255)},
-        {"Label12", MealSlot::Total, twipsRect(6360, 1200, 675, 255)},
-    }};
-    QFont headingFont = windowFont();
-    headingFont.setBold(true);
-    headingFont.setItalic(true);
-    for (const Heading& heading : headings) {
-        addLabel(this, heading.name, QString::fromUtf8(columnLabel(heading.column)),
-                 heading.geometry, headingFont, kBlack);
+    print_ = addButton(this, kPrintButton);
+    done_ = addButton(this, kDoneButton);
+    addLabel(this, kStripHeading, arialBold());
+    buildCalorieStrip(addFrame(this, kStripFrame));
+    for (const Control& heading : kColumnHeadings) {
+        addLabel(this, heading, windowFont(true, true), kBlack);
     }
 }
 
@@ -232,108 +310,92 @@ void MealsWindow::buildCalorieStrip(QWidget* strip) {
     options_->setObjectName(QStringLiteral("OptBtn"));
     options_->setExclusive(true);
     for (int index = kFirstLevel; index <= kLastLevel; ++index) {
-        const int offset = 600 * (index - 1);
+        const int offset = kLevelSpacing * (index - kFirstLevel);
         const QString kcal = QString::number(dailyTargetKcal(index));
+        const Place label = kFirstLevelLabel;
         addLabel(strip, qPrintable(QStringLiteral("Label%1").arg(index)), kcal,
-                 twipsRect(120 + offset, 180, 435, 255), windowFont(), kBlue);
+                 twipsRect(label.left + offset, label.top, label.width, label.height), windowFont(),
+                 kBlue);
+        const Place button = kFirstLevelOption;
         auto* option = new QRadioButton(strip);
         option->setObjectName(QStringLiteral("OptBtn"));
-        option->setGeometry(twipsRect(240 + offset, 420, 255, 255));
+        option->setGeometry(
+            twipsRect(button.left + offset, button.top, button.width, button.height));
         option->setAccessibleName(kcal + QStringLiteral(" kcal"));
         options_->addButton(option, index);
     }
 }
 
-void MealsWindow::buildGrid(QGroupBox* frame, Grid grid) {
-    const QFont font = windowFont();
-    auto addBox = [&](Field field, QRect geometry, const QString& description) {
-        auto* box = new QLineEdit(frame);
-        box->setObjectName(QString::fromUtf8(field.name()));
-        box->setGeometry(geometry);
-        box->setFont(font);
-        box->setAccessibleName(description);
-        if (grid == Grid::Program) {
-            makeDisplayOnly(box);
-        }
-        boxes_.at(field.index()) = box;
-    };
-
-    if (grid == Grid::User) {
-        for (FoodGroup group : kFoodGroups) {
-            const std::size_t row = indexOf(group);
-            const RowLabel& label = kUserRowLabels.at(row);
-            const QString caption = QString::fromUtf8(userLabel(group));
-            addLabel(frame, label.name, caption,
-                     twipsRect(label.left, rowTop(row) + 60, label.width, 255), font, kBlue);
-            for (MealSlot column : kColumns) {
-                addBox(
-                    Field::user(column, group),
-                    twipsRect(kColumnLeft.at(indexOf(column)), rowTop(row), kBoxWidth, kBoxHeight),
-                    QStringLiteral("User, %1, %2")
-                        .arg(QString::fromUtf8(columnLabel(column)), caption));
-            }
-        }
-        return;
-    }
-
-    for (PlanRow planRow : kPlanRows) {
-        const std::size_t row = indexOf(planRow);
-        const QString caption = QString::fromUtf8(programLabel(planRow));
-        // The fats label stands level with its boxes; the others sit 60 twips lower.
-        const int labelTop = planRow == PlanRow::Fat ? rowTop(row) : rowTop(row) + 60;
-        addLabel(frame, kProgramRowLabels.at(row), caption, twipsRect(120, labelTop, 1275, 255),
-                 font, kBlack, Qt::AlignRight | Qt::AlignTop);
+void MealsWindow::buildUserGrid(QGroupBox* frame) {
+    for (std::size_t row = 0; row < kUserRows.size(); ++row) {
+        const UserRow& line = kUserRows.at(row);
+        const QString caption = toQString(userLabel(line.group));
+        addLabel(
+            frame, line.label, caption,
+            twipsRect(line.labelLeft, rowTop(row) + kUserLabelDrop, line.labelWidth, kLabelHeight),
+            windowFont(), kBlue);
         for (MealSlot column : kColumns) {
-            addBox(Field::program(column, planRow),
-                   twipsRect(kColumnLeft.at(indexOf(column)), rowTop(row), kBoxWidth, kBoxHeight),
-                   QStringLiteral("Program, %1, %2")
-                       .arg(QString::fromUtf8(columnLabel(column)), caption));
+            addBox(frame, Field::user(column, line.group), gridBox(column, row),
+                   QStringLiteral("User, %1, %2").arg(toQString(columnLabel(column)), caption));
+        }
+    }
+}
+
+void MealsWindow::buildProgramGrid(QGroupBox* frame) {
+    for (std::size_t row = 0; row < kProgramRows.size(); ++row) {
+        const ProgramRow& line = kProgramRows.at(row);
+        const QString caption = toQString(programLabel(line.row));
+        addLabel(frame, line.label, caption,
+                 twipsRect(kProgramLabelLeft, line.labelTop, kProgramLabelWidth, kLabelHeight),
+                 windowFont(), kBlack, Qt::AlignRight | Qt::AlignTop);
+        for (MealSlot column : kColumns) {
+            addBox(frame, Field::program(column, line.row), gridBox(column, row),
+                   QStringLiteral("Program, %1, %2").arg(toQString(columnLabel(column)), caption));
         }
     }
 }
 
 void MealsWindow::buildResults(QGroupBox* frame, Grid grid) {
-    const ResultArea& area = resultArea(grid);
+    const ResultArea& area = grid == Grid::User ? kUserResults : kProgramResults;
     const QColor colour = grid == Grid::User ? kBlue : kBlack;
-    const QFont font = windowFont();
-    const QString percentCaption = QStringLiteral("Percent of calories");
-    addLabel(frame, area.percentName, percentCaption, area.percent, font, colour);
-    for (Result result : kResults) {
-        const ResultControl& control = area.controls.at(static_cast<std::size_t>(result));
-        const QString caption = QString::fromLatin1(control.caption);
-        addLabel(frame, control.labelName, caption, control.label, font, colour);
-        const Field field = Field::result(grid, result);
-        auto* box = new QLineEdit(frame);
-        box->setObjectName(QString::fromUtf8(field.name()));
-        box->setGeometry(control.box);
-        box->setFont(font);
-        makeDisplayOnly(box);
-        box->setAccessibleName(
-            result == Result::Calories
-                ? QStringLiteral("%1, Calories").arg(gridName(grid))
-                : QStringLiteral("%1, %2 (%3)").arg(gridName(grid), caption, percentCaption));
-        boxes_.at(field.index()) = box;
+    addLabel(frame, area.percent, windowFont(), colour);
+    for (const ResultLine& line : area.lines) {
+        addLabel(frame, line.label, windowFont(), colour);
+        const QString description = line.result == Result::Calories
+                                        ? QStringLiteral("%1, Calories").arg(gridName(grid))
+                                        : QStringLiteral("%1, %2 (%3)")
+                                              .arg(gridName(grid), toQString(line.label.caption),
+                                                   toQString(area.percent.caption));
+        addBox(frame, Field::result(grid, line.result), line.box.pixels(), description);
     }
 }
 
+void MealsWindow::addBox(QWidget* frame, Field field, QRect geometry, const QString& description) {
+    auto* box = new QLineEdit(frame);
+    box->setObjectName(toQString(field.name()));
+    box->setGeometry(geometry);
+    box->setFont(windowFont());
+    box->setAccessibleName(description);
+    if (!field.isEntry()) {
+        makeDisplayOnly(box);
+    }
+    boxes_.at(field.index()) = box;
+}
+
 void MealsWindow::buildTabOrder() {
-    // Print, Done, the option group, the User grid, then UnDo and Calc.
     std::vector<QWidget*> order{print_, done_};
     for (QAbstractButton* option : options_->buttons()) {
         order.push_back(option);
     }
-    const std::array mainRows{FoodGroup::Bread, FoodGroup::LeanMeat, FoodGroup::Vegetable,
-                              FoodGroup::Fruit, FoodGroup::SkimMilk, FoodGroup::Fat};
-    for (FoodGroup group : mainRows) {
+    for (FoodGroup group : kMainRows) {
         for (MealSlot meal : kMeals) {
             order.push_back(box(Field::user(meal, group)));
         }
     }
-    for (FoodGroup group : mainRows) {
+    for (FoodGroup group : kMainRows) {
         order.push_back(box(Field::user(MealSlot::Total, group)));
     }
-    for (FoodGroup group : {FoodGroup::WholeMilk, FoodGroup::LowFatMilk, FoodGroup::HighFatMeat,
-                            FoodGroup::MediumFatMeat}) {
+    for (FoodGroup group : kLastRows) {
         for (MealSlot column : kColumns) {
             order.push_back(box(Field::user(column, group)));
         }

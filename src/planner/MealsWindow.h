@@ -2,10 +2,10 @@
 
 #include "planner/FieldModel.h"
 #include "planner/Planner.h"
-#include "print/MealPlanPrintout.h"
-#include "shell/FormWindow.h"
+#include "platform/FormWindow.h"
 
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -15,15 +15,14 @@ class QPushButton;
 namespace corvanta {
 
 class Dialogs;
-class PrinterDevice;
 
 // The planner window: the calorie-level strip, the Program and User grids with their result
 // boxes, and the Print, Done, Calc and UnDo buttons. It is the Qt implementation of the field
-// model: each box is a QLineEdit whose objectName is the box's name. The sheet goes to the
-// printer device it is given.
+// model: each box is a QLineEdit whose objectName is the box's name. What Print does is given
+// from outside, by whoever owns the printed sheet.
 class MealsWindow : public FormWindow, public FieldModel {
 public:
-    MealsWindow(Dialogs& dialogs, PrinterDevice& printer, QWidget* parent = nullptr);
+    explicit MealsWindow(Dialogs& dialogs, QWidget* parent = nullptr);
 
     std::string text(Field field) const override;
     void setText(Field field, std::string_view text) override;
@@ -34,18 +33,25 @@ public:
     Planner& planner() { return planner_; }
     QLineEdit* box(Field field) const { return boxes_.at(field.index()); }
 
+    // The handler of the Print button.
+    void setPrintCommand(std::function<void()> command) { printCommand_ = std::move(command); }
+
 protected:
     void formLoad() override;
 
 private:
     void buildTopControls();
     void buildCalorieStrip(QWidget* strip);
-    void buildGrid(QGroupBox* frame, Grid grid);
+    void buildUserGrid(QGroupBox* frame);
+    void buildProgramGrid(QGroupBox* frame);
     void buildResults(QGroupBox* frame, Grid grid);
     void buildTabOrder();
+    // The one way a box is made: named, placed, described for screen readers, and display-only
+    // unless the user types into it.
+    void addBox(QWidget* frame, Field field, QRect geometry, const QString& description);
 
     Planner planner_;
-    MealPlanPrintout printout_;
+    std::function<void()> printCommand_;
     std::array<QLineEdit*, kFieldCount> boxes_{};
     QButtonGroup* options_ = nullptr;
     QPushButton* print_ = nullptr;

@@ -4,9 +4,9 @@
 #include "core/NutrientCalculation.h"
 #include "core/ServingPlans.h"
 #include "planner/FieldModel.h"
-#include "shell/Dialogs.h"
-#include "shell/ErrorTrap.h"
-#include "shell/WindowPlacement.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorTrap.h"
+#include "platform/WindowPlacement.h"
 
 #include <array>
 #include <cstdint>
@@ -23,6 +23,13 @@ using PlanOperation = void (Planner::*)();
 constexpr std::array<PlanOperation, kLastLevel> kPlanOperations{
     &Planner::one, &Planner::two,   &Planner::three, &Planner::four, &Planner::five,
     &Planner::six, &Planner::seven, &Planner::eight, &Planner::nine, &Planner::ten,
+};
+
+// The day-total routines, in the order Calc brings the rows up to date.
+using DayTotalOperation = void (Planner::*)();
+constexpr std::array<DayTotalOperation, kFoodGroups.size()> kDayTotalOperations{
+    &Planner::Bread, &Planner::Lmeat, &Planner::Mmeat, &Planner::Hmeat, &Planner::Veg,
+    &Planner::fruit, &Planner::Smilk, &Planner::Lmilk, &Planner::Wmilk, &Planner::Fat,
 };
 
 // The running totals of a plan load: one per Program row and one per User food group.
@@ -119,8 +126,8 @@ void Planner::UCalcBtn_Click() {
 
     // Bring the day totals up to date; each row is a step of its own, so a bad meal box costs
     // only its own row.
-    for (FoodGroup group : kFoodGroups) {
-        trap.step([&] { dayTotal(group); });
+    for (DayTotalOperation dayTotalOf : kDayTotalOperations) {
+        trap.step([&] { (this->*dayTotalOf)(); });
     }
 
     // A day total of exactly one space is skipped; one that is not a count is reported and

@@ -33,9 +33,9 @@ public:
     void nine() { loadPlan(9); }
     void ten() { loadPlan(10); }
 
-    // Recomputes a User-grid day total from the row's four meal boxes. A meal box that is not a
-    // count throws the not-a-count failure; the day-total box then keeps its text.
-    void dayTotal(FoodGroup group);
+    // The day totals, one routine per food group: each recomputes its User-grid row's day total
+    // from the row's four meal boxes. A meal box that is not a count throws the not-a-count
+    // failure; the day-total box then keeps its text.
     void Bread() { dayTotal(FoodGroup::Bread); }
     void Lmeat() { dayTotal(FoodGroup::LeanMeat); }
     void Mmeat() { dayTotal(FoodGroup::MediumFatMeat); }
@@ -54,6 +54,7 @@ public:
     void Done_Click();
 
 private:
+    void dayTotal(FoodGroup group);
     // The plan operation of an option button's index.
     void loadPlanOfOption(int index);
     FieldModel& fields_;

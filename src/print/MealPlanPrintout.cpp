@@ -3,9 +3,9 @@
 #include "core/CountConversion.h"
 #include "planner/FieldModel.h"
 #include "planner/Planner.h"
-#include "print/PrinterDevice.h"
-#include "shell/Dialogs.h"
-#include "shell/ErrorTrap.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorTrap.h"
+#include "platform/PrinterDevice.h"
 
 #include <array>
 #include <cstdint>
@@ -26,11 +26,18 @@ constexpr std::string_view kTitleIndent = "                                 ";
 // Serving lines start their blanks in column 12: a ten-column label and one space.
 constexpr std::size_t kLabelWidth = 10;
 
-std::string_view mealTitle(MealSlot meal) {
-    constexpr std::array<std::string_view, kMeals.size()> kTitles{"BREAKFAST", "LUNCH", "DINNER",
-                                                                  "SNACK"};
-    return kTitles.at(indexOf(meal));
-}
+// The sheet's four sections: each meal's title and the routine that prints its serving lines.
+struct Section {
+    std::string_view title;
+    void (MealPlanPrintout::*servingLines)();
+};
+
+constexpr std::array<Section, kMeals.size()> kSections{{
+    {"BREAKFAST", &MealPlanPrintout::PBreakfast},
+    {"LUNCH", &MealPlanPrintout::PNoon},
+    {"DINNER", &MealPlanPrintout::PDinner},
+    {"SNACK", &MealPlanPrintout::PSnack},
+}};
 
 // The group's label right-aligned in ten columns, followed by `blanks` blanks.
 std::string servingText(FoodGroup group, int blanks) {
@@ -75,10 +82,10 @@ void MealPlanPrintout::Print_Click() {
                        fields_.text(Field::result(Grid::User, Result::Calories)));
     });
     trap.step([&] { printer_.printLine(kHeaderEnd); });
-    for (MealSlot meal : kMeals) {
+    for (const Section& section : kSections) {
         trap.step(
-            [&] { printer_.printLine(std::string(kTitleIndent) + std::string(mealTitle(meal))); });
-        trap.step([&] { printServingLines(meal); });
+            [&] { printer_.printLine(std::string(kTitleIndent) + std::string(section.title)); });
+        trap.step([&] { (this->*section.servingLines)(); });
         trap.step([&] { printer_.printLine(kNotesLine1); });
         trap.step([&] { printer_.printLine(kNotesLine2); });
     }

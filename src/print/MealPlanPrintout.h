@@ -23,15 +23,16 @@ public:
     // The Print button: refuses before a calorie level is chosen, asks, then prints the sheet.
     void Print_Click();
 
-    // The serving lines of one meal. All ten counts are converted before any line is printed,
-    // so a box that is not a count throws before the meal prints anything.
-    void printServingLines(MealSlot meal);
+    // The serving lines of one meal each. All ten counts are converted before any line is
+    // printed, so a box that is not a count throws before the meal prints anything.
     void PBreakfast() { printServingLines(MealSlot::Breakfast); }
     void PNoon() { printServingLines(MealSlot::Lunch); }
     void PDinner() { printServingLines(MealSlot::Dinner); }
     void PSnack() { printServingLines(MealSlot::Snack); }
 
 private:
+    void printServingLines(MealSlot meal);
+
     const FieldModel& fields_;
     Dialogs& dialogs_;
     PrinterDevice& printer_;

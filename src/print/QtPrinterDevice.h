@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/PrinterDevice.h"
+#include "platform/PrinterDevice.h"
 
 #include <QFont>
 #include <QPainter>

@@ -17,7 +17,9 @@ Application::Application(Dialogs& dialogs, PrinterDevice& printer)
 
 MealsWindow& Application::meals() {
     if (!meals_) {
-        meals_ = std::make_unique<MealsWindow>(dialogs_, printer_, &background_);
+        meals_ = std::make_unique<MealsWindow>(dialogs_, &background_);
+        printout_ = std::make_unique<MealPlanPrintout>(*meals_, dialogs_, printer_);
+        meals_->setPrintCommand([this] { printout_->Print_Click(); });
     }
     return *meals_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planner/MealsWindow.h"
+#include "print/MealPlanPrintout.h"
 #include "shell/BackgroundWindow.h"
 #include "shell/IntroWindow.h"
 
@@ -12,8 +13,9 @@ class Dialogs;
 class PrinterDevice;
 
 // The program's three windows, each created once for the whole run; the planner window when it
-// is first needed, so that the title screen comes up sooner. The title screen and the planner
-// window stand in front of the background window.
+// is first needed, so that the title screen comes up sooner, together with the printed sheet
+// that its Print button sends to the printer. The title screen and the planner window stand in
+// front of the background window.
 class Application {
 public:
     Application(Dialogs& dialogs, PrinterDevice& printer);
@@ -32,6 +34,7 @@ private:
     BackgroundWindow background_;
     IntroWindow intro_;
     std::unique_ptr<MealsWindow> meals_;
+    std::unique_ptr<MealPlanPrintout> printout_;
 };
 
 } // namespace corvanta

@@ -1,6 +1,6 @@
 #include "shell/BackgroundWindow.h"
 
-#include "shell/ErrorTrap.h"
+#include "platform/ErrorTrap.h"
 
 #include <QPainter>
 #include <QRegion>
@@ -11,7 +11,6 @@ namespace corvanta {
 namespace {
 
 const QColor kBeforeFirstPaint(192, 255, 192);
-constexpr int kTwipsPerPixel = 15;
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/FormWindow.h"
-#include "shell/Gradient.h"
+#include "platform/FormWindow.h"
+#include "platform/Gradient.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "shell/IntroWindow.h"
 
-#include "shell/ErrorTrap.h"
-#include "shell/QtWindowPlacement.h"
-#include "shell/Version.h"
+#include "platform/ErrorTrap.h"
+#include "platform/QtWindowPlacement.h"
+#include "platform/Version.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -10,8 +10,6 @@
 
 namespace corvanta {
 namespace {
-
-const QColor kSilver(192, 192, 192);
 
 QGroupBox* addFrame(QWidget* parent, const char* name, QRect geometry, bool silver) {
     auto* frame = new QGroupBox(parent);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/FormWindow.h"
+#include "platform/FormWindow.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
+#include "platform/FormWindow.h"
+#include "platform/QtDialogs.h"
+#include "platform/Version.h"
 #include "print/QtPrinterDevice.h"
 #include "shell/Application.h"
-#include "shell/FormWindow.h"
-#include "shell/QtDialogs.h"
-#include "shell/Version.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,8 +4,9 @@
 #include "core/CountConversion.h"
 #include "planner/MemoryFieldModel.h"
 #include "planner/Planner.h"
+#include "platform/ErrorReport.h"
 #include "print/MealPlanPrintout.h"
-#include "support/MemoryPlannerWindow.h"
+#include "support/PrintingPlannerWindow.h"
 #include "support/ScriptedDialogs.h"
 
 #include <cstdio>
@@ -28,7 +29,7 @@ void require(bool condition, const char* what) {
 std::vector<std::string> texts(const FieldModel& model, bool program) {
     std::vector<std::string> out;
     for (const Field& field : allFields()) {
-        if ((field.name().front() == 'P') == program) {
+        if ((field.grid() == Grid::Program) == program) {
             out.push_back(model.text(field));
         }
     }
@@ -42,11 +43,27 @@ std::vector<std::string> planTexts(int level) {
     return texts(model, true);
 }
 
+// The boxes the user types into: the User grid.
+constexpr std::size_t kEntries = 50;
+const std::vector<Field>& entryFields() {
+    static const std::vector<Field> entries = [] {
+        std::vector<Field> found;
+        for (const Field& field : allFields()) {
+            if (field.isEntry()) {
+                found.push_back(field);
+            }
+        }
+        require(found.size() == kEntries, "the User grid has 50 boxes");
+        return found;
+    }();
+    return entries;
+}
+
 bool countable(const std::string& text) {
     return parseCount(text).has_value();
 }
 
-struct Run : testing::MemoryPlannerWindow {
+struct Run : testing::PrintingPlannerWindow {
     std::size_t reports() const { return dialogs.errorReports().size(); }
 };
 
@@ -162,16 +179,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int operation = input.ConsumeIntegralInRange(0, 6);
             switch (operation) {
             case 0: {
-                const auto index = input.ConsumeIntegralInRange<std::size_t>(0, 49);
-                run.model.setText(allFields().at(index), input.ConsumeRandomLengthString(12));
+                const auto index = input.ConsumeIntegralInRange<std::size_t>(0, kEntries - 1);
+                run.model.setText(entryFields().at(index), input.ConsumeRandomLengthString(12));
                 break;
             }
             case 6: {
                 // The same text typed into every box of the User grid, as a user clearing a
                 // whole day would; this reaches days without calories.
                 const std::string text = input.ConsumeRandomLengthString(4);
-                for (std::size_t index = 0; index < 50; ++index) {
-                    run.model.setText(allFields().at(index), text);
+                for (const Field& field : entryFields()) {
+                    run.model.setText(field, text);
                 }
                 break;
             }
@@ -219,7 +236,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(false, "no answer given here ends the program");
     }
     for (const Message& shown : run.dialogs.shown) {
-        if (shown.caption == "Error Message") {
+        if (shown.caption == kErrorCaption) {
             require(shown.text.rfind("Error 10", 0) == 0, "reports carry a positive number");
         }
     }

@@ -97,6 +97,59 @@ TEST_F(CalcTest, DayTotalsAreRecomputedFromTheMealBoxes) {
     EXPECT_EQ(box("PCalTxtBx"), "1795") << "the Program grid is not touched";
 }
 
+TEST_F(CalcTest, EachDayTotalRoutineRecomputesItsOwnRowAndNoOther) {
+    struct Case {
+        const char* routine;
+        void (Planner::*dayTotal)();
+        const char* totalBox;
+        const char* expected;
+    };
+    // Row i of the User grid holds i + 1 servings at breakfast and at snack time.
+    const Case cases[] = {
+        {"Bread", &Planner::Bread, "UTbreadTxTbx", "2"},
+        {"Lmeat", &Planner::Lmeat, "UTLmeatTxtBx", "4"},
+        {"Mmeat", &Planner::Mmeat, "UTMmeatTxtBx", "6"},
+        {"Hmeat", &Planner::Hmeat, "UTHmeatTxtBx", "8"},
+        {"Veg", &Planner::Veg, "UTvegTxtBx", "10"},
+        {"fruit", &Planner::fruit, "UTfruitTxtBx", "12"},
+        {"Smilk", &Planner::Smilk, "UTSmilkTxtBx", "14"},
+        {"Lmilk", &Planner::Lmilk, "UTLmilkTxtBx", "16"},
+        {"Wmilk", &Planner::Wmilk, "UTWmilkTxtBx", "18"},
+        {"Fat", &Planner::Fat, "UTfatTxtBx", "20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routine);
+        zeroUserMeals();
+        for (FoodGroup group : kFoodGroups) {
+            const std::string count = std::to_string(indexOf(group) + 1);
+            model.setText(Field::user(MealSlot::Breakfast, group), count);
+            model.setText(Field::user(MealSlot::Snack, group), count);
+            model.setText(Field::user(MealSlot::Total, group), "old");
+        }
+        (planner.*c.dayTotal)();
+        for (FoodGroup group : kFoodGroups) {
+            const Field total = Field::user(MealSlot::Total, group);
+            EXPECT_EQ(model.text(total), total.name() == c.totalBox ? c.expected : "old")
+                << total.name();
+        }
+    }
+}
+
+TEST_F(CalcTest, CalcBringsEveryRowsDayTotalUpToDate) {
+    chooseLevel(1);
+    zeroUserMeals();
+    for (FoodGroup group : kFoodGroups) {
+        model.setText(Field::user(MealSlot::Dinner, group), std::to_string(indexOf(group) + 1));
+        model.setText(Field::user(MealSlot::Total, group), "-5");
+    }
+    planner.UCalcBtn_Click();
+    for (FoodGroup group : kFoodGroups) {
+        const Field total = Field::user(MealSlot::Total, group);
+        EXPECT_EQ(model.text(total), std::to_string(indexOf(group) + 1)) << total.name();
+    }
+    EXPECT_TRUE(dialogs.errorReports().empty());
+}
+
 TEST_F(CalcTest, ADayWithoutCaloriesShowsZeroAndReportsEachShare) {
     chooseLevel(1);
     planner.UCalcBtn_Click(); // leaves 55, 23, 22 in the share boxes

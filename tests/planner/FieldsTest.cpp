@@ -40,5 +40,30 @@ TEST(FieldsTest, TheTwoIrregularNamesExistAndTheirRegularSpellingsDoNot) {
     EXPECT_THROW(fieldNamed(""), std::invalid_argument);
 }
 
+TEST(FieldsTest, EachBoxKnowsItsGridAndWhetherTheUserTypesIntoIt) {
+    struct Case {
+        const char* name;
+        Grid grid;
+        bool entry;
+    };
+    const Case cases[] = {
+        {"UAbreadTxtBx", Grid::User, true},     {"UTbreadTxTbx", Grid::User, true},
+        {"UTMmeatTxtBx", Grid::User, true},     {"USfatTxtBx", Grid::User, true},
+        {"PAbreadTxtBx", Grid::Program, false}, {"PTfatTxtBx", Grid::Program, false},
+        {"UCalTxtBx", Grid::User, false},       {"UFatTxtBx", Grid::User, false},
+        {"PCalTxtBx", Grid::Program, false},    {"PFatTxtBx", Grid::Program, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fieldNamed(c.name).grid(), c.grid);
+        EXPECT_EQ(fieldNamed(c.name).isEntry(), c.entry);
+    }
+    int entries = 0;
+    for (const Field& field : allFields()) {
+        entries += field.isEntry() ? 1 : 0;
+    }
+    EXPECT_EQ(entries, 50);
+}
+
 } // namespace
 } // namespace corvanta

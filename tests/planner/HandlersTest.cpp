@@ -1,7 +1,7 @@
 #include "core/Failure.h"
 #include "planner/MemoryFieldModel.h"
 #include "planner/Planner.h"
-#include "shell/WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 #include "support/PlannerFixture.h"
 
 #include <gtest/gtest.h>

@@ -147,6 +147,34 @@ TEST_F(PrintoutTest, ServingLinesForEveryCount) {
         printer.operations.end());
 }
 
+TEST_F(PrintoutTest, EachMealRoutinePrintsItsOwnMeal) {
+    struct Case {
+        const char* routine;
+        void (MealPlanPrintout::*servingLines)();
+        std::string expected;
+    };
+    // Bread/starch: one serving at breakfast, two at lunch, three at dinner, none at snack time,
+    // where there is one fruit.
+    const Case cases[] = {
+        {"PBreakfast", &MealPlanPrintout::PBreakfast, "     Bread " + B},
+        {"PNoon", &MealPlanPrintout::PNoon, "     Bread " + B + " " + B},
+        {"PDinner", &MealPlanPrintout::PDinner, "     Bread " + B + " " + B + " " + B},
+        {"PSnack", &MealPlanPrintout::PSnack, "     Fruit " + B},
+    };
+    chooseLevel(1);
+    zeroUserMeals();
+    type("UAbreadTxtBx", "1");
+    type("UNbreadTxtBx", "2");
+    type("UPbreadTxtBx", "3");
+    type("USfruitTxtBx", "1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routine);
+        printer.lines.clear();
+        (printout.*c.servingLines)();
+        EXPECT_EQ(printer.lines, Lines{c.expected});
+    }
+}
+
 TEST_F(PrintoutTest, AllCountsZeroLeavesTitlesAndNotesOnly) {
     chooseLevel(1);
     zeroUserMeals();
@@ -171,8 +199,7 @@ TEST_F(PrintoutTest, ABadBoxSuppressesItsWholeMealWithOneReport) {
 
         const auto reports = dialogs.errorReports();
         ASSERT_EQ(reports.size(), 1U);
-        EXPECT_EQ(reports[0].substr(0, reports[0].find('\n')),
-                  "Error 1001 in Sub Print_Click() (Line = 0)");
+        EXPECT_EQ(testing::firstLine(reports[0]), "Error 1001 in Sub Print_Click() (Line = 0)");
         EXPECT_EQ(printer.lines, sheet(" ",
                                        {"     Bread " + B + " " + B, "     Fruit " + B,
                                         "    S Milk " + B, "      Fats " + B},
@@ -193,8 +220,7 @@ TEST_F(PrintoutTest, APrinterThatFailsEverythingIsReportedOncePerPrinterStep) {
     const auto reports = dialogs.errorReports();
     EXPECT_EQ(reports.size(), 17U + 4U);
     for (const std::string& report : reports) {
-        EXPECT_EQ(report.substr(0, report.find('\n')),
-                  "Error 1003 in Sub Print_Click() (Line = 0)");
+        EXPECT_EQ(testing::firstLine(report), "Error 1003 in Sub Print_Click() (Line = 0)");
     }
     EXPECT_EQ(dialogs.beeps, 1);
 }

@@ -2,20 +2,46 @@
 
 #include "planner/MemoryFieldModel.h"
 #include "planner/Planner.h"
-#include "print/MealPlanPrintout.h"
-#include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
+
+#include <string>
+#include <vector>
 
 namespace corvanta::testing {
 
-// The planner window without a screen or a printer: the in-memory field model, scripted
-// dialogs, a recording printer, and the window's handlers and printout working on them.
+// Every box's text, in the order of allFields().
+inline std::vector<std::string> allTexts(const FieldModel& model) {
+    std::vector<std::string> texts;
+    for (const Field& field : allFields()) {
+        texts.push_back(model.text(field));
+    }
+    return texts;
+}
+
+// The planner window without a screen: the in-memory field model, scripted dialogs and the
+// window's handlers working on them.
 struct MemoryPlannerWindow {
     MemoryFieldModel model;
     ScriptedDialogs dialogs;
-    RecordingPrinter printer;
     Planner planner{model, dialogs};
-    MealPlanPrintout printout{model, dialogs, printer};
+
+    // What a click on an option button does: the button turns on, then its handler runs.
+    void chooseLevel(int index) {
+        model.selectOption(index);
+        planner.OptBtn_Click(index);
+    }
+
+    // Every User meal box set to "0".
+    void zeroUserMeals() {
+        for (FoodGroup group : kFoodGroups) {
+            for (MealSlot meal : kMeals) {
+                model.setText(Field::user(meal, group), "0");
+            }
+        }
+    }
+
+    std::string box(const char* name) const { return model.text(fieldNamed(name)); }
+    void type(const char* name, std::string_view text) { model.setText(fieldNamed(name), text); }
 };
 
 } // namespace corvanta::testing

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Failure.h"
-#include "print/PrinterDevice.h"
+#include "platform/PrinterDevice.h"
 
 #include <string>
 #include <vector>

@@ -1,13 +1,19 @@
 #pragma once
 
-#include "shell/Dialogs.h"
-#include "shell/Version.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
+#include "platform/Version.h"
 
 #include <deque>
 #include <string>
 #include <vector>
 
 namespace corvanta::testing {
+
+// The first line of a message, e.g. "Error 1001 in Sub UCalcBtn_Click() (Line = 0)".
+inline std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
 
 // Thrown where the real program would end its process. Deliberately not a std::exception, so
 // that no error trap can swallow it.
@@ -53,7 +59,7 @@ public:
     std::vector<std::string> errorReports() const {
         std::vector<std::string> reports;
         for (const Message& message : shown) {
-            if (message.caption == "Error Message") {
+            if (message.caption == kErrorCaption) {
                 reports.push_back(message.text);
             }
         }

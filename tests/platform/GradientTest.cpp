@@ -1,4 +1,4 @@
-#include "shell/Gradient.h"
+#include "platform/Gradient.h"
 
 #include <gtest/gtest.h>
 #include <vector>

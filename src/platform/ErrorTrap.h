@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Failure.h"
-#include "shell/Dialogs.h"
-#include "shell/ErrorReport.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorReport.h"
 
 #include <exception>
 #include <string_view>

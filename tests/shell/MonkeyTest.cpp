@@ -1,6 +1,6 @@
-#include "planner/MealsWindow.h"
 #include "planner/MemoryFieldModel.h"
-#include "shell/Version.h"
+#include "platform/Version.h"
+#include "shell/Application.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPrinter.h"
 
@@ -82,7 +82,8 @@ TEST(MonkeyTest, ThousandsOfRandomActionsLeaveThePlannerWindowWorking) {
     std::mt19937 random(20261211);
     RandomDialogs dialogs(random);
     testing::RecordingPrinter printer;
-    MealsWindow window(dialogs, printer);
+    Application application(dialogs, printer);
+    MealsWindow& window = application.meals();
     window.showForm();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -138,7 +139,7 @@ TEST(MonkeyTest, ThousandsOfRandomActionsLeaveThePlannerWindowWorking) {
         RandomDialogs quiet(random);
         Planner(reference, quiet).loadPlan(level);
         for (const Field& field : allFields()) {
-            if (field.name().front() == 'P') {
+            if (field.grid() == Grid::Program) {
                 EXPECT_EQ(window.text(field), reference.text(field)) << field.name();
             }
         }

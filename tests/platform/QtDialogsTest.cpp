@@ -1,7 +1,8 @@
-#include "shell/QtDialogs.h"
+#include "platform/QtDialogs.h"
 
 #include "core/Failure.h"
-#include "shell/ErrorReport.h"
+#include "platform/ErrorReport.h"
+#include "support/AnswerNextBox.h"
 #include "support/QtPrinters.h"
 
 #include <QAbstractButton>
@@ -28,22 +29,19 @@ struct SeenBox {
 
 // Answers the next modal message box with `answer`, after noting what it showed.
 void answerNextBox(QMessageBox::StandardButton answer, SeenBox& seen) {
-    QTimer::singleShot(0, [answer, &seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        seen.text = box->text();
-        seen.caption = box->windowTitle();
-        seen.icon = box->icon();
-        seen.buttons = box->standardButtons();
-        seen.defaultButton = box->standardButton(box->defaultButton());
-        seen.modal = box->isModal();
-        if (auto* lines = box->findChild<QLabel*>("corvanta_msgbox_lines")) {
+    testing::answerNextBox(answer, [&seen](QMessageBox& box) {
+        seen.text = box.text();
+        seen.caption = box.windowTitle();
+        seen.icon = box.icon();
+        seen.buttons = box.standardButtons();
+        seen.defaultButton = box.standardButton(box.defaultButton());
+        seen.modal = box.isModal();
+        if (auto* lines = box.findChild<QLabel*>("corvanta_msgbox_lines")) {
             seen.visibleLines = lines->isVisible() ? lines->text() : QString();
         }
         if (const QString shot = qEnvironmentVariable("CORVANTA_SHOTS"); !shot.isEmpty()) {
-            box->grab().save(shot + "/box-" + QString::number(box->standardButtons()) + ".png");
+            box.grab().save(shot + "/box-" + QString::number(box.standardButtons()) + ".png");
         }
-        box->button(answer)->click();
     });
 }
 
@@ -74,7 +72,7 @@ TEST(QtDialogsTest, TheErrorReportIsAnOkCancelBoxWithTheExactText) {
     EXPECT_EQ(seen.defaultButton, QMessageBox::Ok);
     EXPECT_EQ(seen.text.toStdString(),
               "Error 1001 in Sub UCalcBtn_Click() (Line = 0)\n\r"
-              "while running corvanta_window_tests.exe v1.00(Build )\n\r"
+              "while running corvanta_platform_tests.exe v1.00(Build )\n\r"
               "Error = 'Not a number of servings from -32768 to 32767'\n\r"
               "Select 'OK' and the program will attempt to continue running.");
     // On screen the report reads as four lines, one break each.
@@ -84,7 +82,7 @@ TEST(QtDialogsTest, TheErrorReportIsAnOkCancelBoxWithTheExactText) {
 
 TEST(QtDialogsTest, ProgramIdentityIsTheExecutablesBaseNameAndTheProjectVersion) {
     QtDialogs dialogs;
-    EXPECT_EQ(dialogs.programBaseName(), "corvanta_window_tests");
+    EXPECT_EQ(dialogs.programBaseName(), "corvanta_platform_tests");
     EXPECT_EQ(dialogs.programVersion().major, 1);
     EXPECT_EQ(dialogs.programVersion().minor, 0);
     EXPECT_EQ(dialogs.programVersion().revision, 0);

@@ -1,4 +1,4 @@
-#include "shell/ErrorReport.h"
+#include "platform/ErrorReport.h"
 
 #include "core/Failure.h"
 

@@ -1,6 +1,6 @@
-#include "shell/QtDialogs.h"
+#include "platform/QtDialogs.h"
 
-#include "shell/Version.h"
+#include "platform/Version.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -4,6 +4,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -15,33 +16,6 @@
 
 namespace corvanta {
 namespace {
-
-// Two windows that show each other from their load steps, counting their loads.
-class CrossShowingWindow : public FormWindow {
-public:
-    FormWindow* other = nullptr;
-    int loads = 0;
-
-protected:
-    void formLoad() override {
-        ++loads;
-        other->showForm();
-    }
-};
-
-TEST(FormWindowTest, WindowsThatShowEachOtherWhileLoadingLoadOnceEach) {
-    CrossShowingWindow first;
-    CrossShowingWindow second;
-    first.other = &second;
-    second.other = &first;
-    first.showForm();
-    first.showForm();
-    second.showForm();
-    EXPECT_EQ(first.loads, 1);
-    EXPECT_EQ(second.loads, 1);
-    EXPECT_TRUE(first.isVisible());
-    EXPECT_TRUE(second.isVisible());
-}
 
 QPoint centred(const QWidget& window, QSize clientSize) {
     const QRect screen = window.screen()->geometry();
@@ -90,6 +64,24 @@ TEST_F(StartUpTest, OkShowsThePlannerWindowCentredAndHidesTheTitleScreen) {
     EXPECT_TRUE(app->background().isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app->meals()));
     EXPECT_EQ(QApplication::activeWindow(), &app->meals());
+}
+
+TEST_F(StartUpTest, ThePlannersPrintButtonPrintsTheSheetToThePrinter) {
+    MealsWindow& meals = app->meals();
+    meals.showForm();
+    auto* print = meals.findChild<QPushButton*>("Print");
+    ASSERT_NE(print, nullptr);
+    QTest::mouseClick(print, Qt::LeftButton);
+    EXPECT_EQ(dialogs.events, (std::vector<std::string>{"beep", "box: The boxes are EMPTY !!!"}));
+    EXPECT_TRUE(printer.operations.empty());
+
+    QTest::mouseClick(meals.findChild<QButtonGroup*>("OptBtn")->button(10), Qt::LeftButton);
+    dialogs.answers = {Answer::Yes};
+    QTest::mouseClick(print, Qt::LeftButton);
+    EXPECT_EQ(printer.documentsEnded, 1);
+    EXPECT_EQ(printer.lines.at(2), std::string(33, ' ') + "BREAKFAST");
+    EXPECT_EQ(printer.lines.at(3),
+              "     Bread ________________ ________________ ________________ ________________");
 }
 
 TEST_F(StartUpTest, TheTitleScreenShowsItsTitleAndVersion) {

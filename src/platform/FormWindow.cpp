@@ -1,4 +1,4 @@
-#include "shell/FormWindow.h"
+#include "platform/FormWindow.h"
 
 #include <QCloseEvent>
 #include <QFont>

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Twips.h"
+
+#include <QColor>
 #include <QWidget>
 #include <functional>
 
@@ -31,11 +34,10 @@ private:
     std::function<void()> closeHandler_;
 };
 
-// Geometry is laid out in twips: 15 twips to a logical pixel.
-constexpr int twips(int value) {
-    return value / 15;
-}
+// The silver of the title screen and of the Program frame.
+inline const QColor kSilver{192, 192, 192};
 
+// A rectangle given in twips, in logical pixels.
 QRect twipsRect(int left, int top, int width, int height);
 
 // A control's text colour, and a window's or frame's background colour.

@@ -1,13 +1,15 @@
-#include "planner/MealsWindow.h"
+// The shell tests' main(): the GoogleTest run on Qt's offscreen platform, or, with
+// --scenario NAME, one of the scenarios below that end the process, which ProgramEndTest runs in
+// a child process.
+#include "platform/FormWindow.h"
+#include "platform/QtDialogs.h"
 #include "print/QtPrinterDevice.h"
-#include "shell/FormWindow.h"
-#include "shell/QtDialogs.h"
+#include "shell/Application.h"
+#include "support/AnswerNextBox.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -16,25 +18,18 @@ namespace {
 
 // Answers the next message box with `answer`, printing its caption and first line first.
 void answerNextBox(QMessageBox::StandardButton answer) {
-    QTimer::singleShot(0, [answer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            std::puts("no box");
-            std::fflush(stdout);
-            return;
-        }
-        std::printf("box: %s\n%s\n", qPrintable(box->windowTitle()),
-                    qPrintable(box->text().section(QLatin1Char('\n'), 0, 0)));
+    corvanta::testing::answerNextBox(answer, [](QMessageBox& box) {
+        std::printf("box: %s\n%s\n", qPrintable(box.windowTitle()),
+                    qPrintable(box.text().section(QLatin1Char('\n'), 0, 0)));
         std::fflush(stdout);
-        box->button(answer)->click();
     });
 }
 
-// Scenarios that end the process, run in a child process by ProgramEndTest.
 int runScenario(const char* name) {
     corvanta::QtDialogs dialogs;
     corvanta::QtPrinterDevice printer;
-    corvanta::MealsWindow window(dialogs, printer);
+    corvanta::Application application(dialogs, printer);
+    corvanta::MealsWindow& window = application.meals();
     window.showForm();
     if (std::strcmp(name, "calc-then-cancel") == 0) {
         window.planner().OptBtn_Click(1);
@@ -55,7 +50,6 @@ int runScenario(const char* name) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Headless unless the caller chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

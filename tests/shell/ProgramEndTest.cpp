@@ -13,7 +13,7 @@ struct ChildRun {
     QString output;
 };
 
-// Runs this test program again with a scenario of WindowTestMain.cpp, on real Qt dialogs.
+// Runs this test program again with a scenario of ShellTestMain.cpp, on real Qt dialogs.
 ChildRun runScenario(const QString& scenario) {
     QProcess child;
     child.setProcessChannelMode(QProcess::SeparateChannels);

@@ -1,4 +1,4 @@
-#include "shell/QtWindowPlacement.h"
+#include "platform/QtWindowPlacement.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -2,7 +2,6 @@
 
 #include "planner/MemoryFieldModel.h"
 #include "support/QtPrinters.h"
-#include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAccessible>
@@ -26,8 +25,7 @@ namespace {
 class MealsWindowTest : public ::testing::Test {
 protected:
     testing::ScriptedDialogs dialogs;
-    testing::RecordingPrinter printer;
-    std::unique_ptr<MealsWindow> window = std::make_unique<MealsWindow>(dialogs, printer);
+    std::unique_ptr<MealsWindow> window = std::make_unique<MealsWindow>(dialogs);
 
     template <typename T> T* child(const char* name) const {
         auto* found = window->findChild<T*>(QString::fromLatin1(name));
@@ -130,8 +128,7 @@ TEST_F(MealsWindowTest, EveryBoxExistsAsALineEditAndOnlyUserGridBoxesTakeInput) 
         EXPECT_EQ(box, window->box(field));
         EXPECT_TRUE(box->text().isEmpty());
         enabled += box->isEnabled() ? 1 : 0;
-        const bool userGrid = field.name().front() == 'U' && field.index() < 50;
-        EXPECT_EQ(box->isEnabled(), userGrid) << field.name();
+        EXPECT_EQ(box->isEnabled(), field.isEntry()) << field.name();
     }
     EXPECT_EQ(enabled, 50);
     EXPECT_EQ(window->findChild<QLineEdit*>("UTbreadTxtBx"), nullptr);
@@ -325,19 +322,14 @@ TEST_F(MealsWindowTest, CalcThroughTheWindowGivesTheSameBoxesAsTheModel) {
     EXPECT_EQ(dialogs.errorReports().size(), 1U) << "the fat row; its previous total is used";
 }
 
-TEST_F(MealsWindowTest, ThePrintButtonPrintsTheSheetToTheWindowsPrinter) {
+TEST_F(MealsWindowTest, ThePrintButtonRunsThePrintCommandItIsGiven) {
     showAndActivate();
+    QTest::mouseClick(child<QPushButton>("Print"), Qt::LeftButton); // none given: nothing
+    int printed = 0;
+    window->setPrintCommand([&printed] { ++printed; });
     QTest::mouseClick(child<QPushButton>("Print"), Qt::LeftButton);
-    EXPECT_EQ(dialogs.events, (std::vector<std::string>{"beep", "box: The boxes are EMPTY !!!"}));
-    EXPECT_TRUE(printer.operations.empty());
-
-    QTest::mouseClick(window->findChild<QButtonGroup*>("OptBtn")->button(10), Qt::LeftButton);
-    dialogs.answers = {Answer::Yes};
-    QTest::mouseClick(child<QPushButton>("Print"), Qt::LeftButton);
-    EXPECT_EQ(printer.documentsEnded, 1);
-    EXPECT_EQ(printer.lines.at(2), std::string(33, ' ') + "BREAKFAST");
-    EXPECT_EQ(printer.lines.at(3),
-              "     Bread ________________ ________________ ________________ ________________");
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(dialogs.events.empty());
 }
 
 TEST_F(MealsWindowTest, TheLoadStepCentresTheWindowOnItsScreenOnce) {

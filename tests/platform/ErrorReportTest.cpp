@@ -1,7 +1,7 @@
-#include "shell/ErrorReport.h"
+#include "platform/ErrorReport.h"
 
 #include "core/Failure.h"
-#include "shell/ErrorTrap.h"
+#include "platform/ErrorTrap.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ TEST(ErrorReportTextTest, VersionNumberForms) {
 
 TEST(ErrorReportTextTest, NegativeNumbersKeepTheirSign) {
     const std::string text = errorReportText(-7, "Sub F()", -1, "X", {1, 0, 0}, "d");
-    EXPECT_EQ(text.substr(0, text.find('\n')), "Error -7 in Sub F() (Line = -1)");
+    EXPECT_EQ(testing::firstLine(text), "Error -7 in Sub F() (Line = -1)");
 }
 
 TEST(ErrorReportTest, ShowsTheDialogWithOkCancelAndExclamation) {
@@ -54,8 +54,7 @@ TEST(ErrorReportTest, ShowsTheDialogWithOkCancelAndExclamation) {
     EXPECT_EQ(shown.caption, "Error Message");
     EXPECT_EQ(shown.buttons, Buttons::OkCancel);
     EXPECT_EQ(shown.icon, Icon::Exclamation);
-    EXPECT_EQ(shown.text.substr(0, shown.text.find('\n')),
-              "Error 1003 in Sub Print_Click() (Line = 0)");
+    EXPECT_EQ(testing::firstLine(shown.text), "Error 1003 in Sub Print_Click() (Line = 0)");
     EXPECT_EQ(dialogs.beeps, 0) << "an error report comes without a beep";
     EXPECT_FALSE(dialogs.ended);
 }
@@ -83,10 +82,8 @@ TEST(ErrorTrapTest, EachFailingStepIsReportedOnceAndTheNextStepRuns) {
     EXPECT_EQ(ran, (std::vector<int>{2, 3, 4}));
     const auto reports = dialogs.errorReports();
     ASSERT_EQ(reports.size(), 2U);
-    EXPECT_EQ(reports[0].substr(0, reports[0].find('\n')),
-              "Error 1001 in Sub UCalcBtn_Click() (Line = 0)");
-    EXPECT_EQ(reports[1].substr(0, reports[1].find('\n')),
-              "Error 1002 in Sub UCalcBtn_Click() (Line = 0)");
+    EXPECT_EQ(testing::firstLine(reports[0]), "Error 1001 in Sub UCalcBtn_Click() (Line = 0)");
+    EXPECT_EQ(testing::firstLine(reports[1]), "Error 1002 in Sub UCalcBtn_Click() (Line = 0)");
 }
 
 TEST(ErrorTrapTest, ANegativeErrorNumberShowsNothingAndTheHandlerGoesOn) {

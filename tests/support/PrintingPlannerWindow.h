@@ -1,0 +1,16 @@
+#pragma once
+
+#include "print/MealPlanPrintout.h"
+#include "support/MemoryPlannerWindow.h"
+#include "support/RecordingPrinter.h"
+
+namespace corvanta::testing {
+
+// The planner window without a screen, with its Print button's sheet going to a recording
+// printer.
+struct PrintingPlannerWindow : MemoryPlannerWindow {
+    RecordingPrinter printer;
+    MealPlanPrintout printout{model, dialogs, printer};
+};
+
+} // namespace corvanta::testing

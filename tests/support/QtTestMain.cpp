@@ -1,0 +1,17 @@
+// The main() of the test programs that need a QApplication: headless on Qt's offscreen
+// platform unless the caller chose one. It picks the platform itself, since test discovery runs
+// the binary without the tests' environment.
+#include "platform/FormWindow.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    corvanta::installFontSubstitutes();
+    return RUN_ALL_TESTS();
+}
