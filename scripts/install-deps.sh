@@ -10,11 +10,12 @@ set -euo pipefail
 
 run_packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-qpa-plugins
+    qt6-base-dev qt6-qpa-plugins libcups2-dev
     fonts-liberation fonts-dejavu-core
 )
 test_packages=(
     googletest libgtest-dev
+    cups-daemon cups-client
     poppler-utils
     dpkg-dev file desktop-file-utils appstream
     xvfb xauth xdotool

@@ -8,10 +8,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 #include <optional>
 
 namespace corvanta {
 namespace {
+
+// The longest text whose edits a box can undo.
+constexpr qsizetype kLongestUndoableText = 4096;
 
 const QColor kBlue(0, 0, 255);
 const QColor kBlack(0, 0, 0);
@@ -373,6 +377,18 @@ void MealsWindow::buildResults(QGroupBox* frame, Grid grid) {
 void MealsWindow::addBox(QWidget* frame, Field field, QRect geometry, const QString& description) {
     auto* box = new QLineEdit(frame);
     box->setObjectName(toQString(field.name()));
+    // A box keeps whatever is typed or pasted into it, however long (not the 32767 characters
+    // a line edit keeps by default); a text too long to be a count fails when it is read.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    // A line edit remembers every character of every edit for its undo; after a long paste
+    // that history is dropped, so pasting long texts again and again does not pile up memory.
+    connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+        if (text.size() > kLongestUndoableText) {
+            const int cursor = box->cursorPosition();
+            box->setText(text);
+            box->setCursorPosition(cursor);
+        }
+    });
     box->setGeometry(geometry);
     box->setFont(windowFont());
     box->setAccessibleName(description);

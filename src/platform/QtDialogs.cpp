@@ -11,6 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef CORVANTA_LEAK_CHECK_AT_EXIT
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace corvanta {
 namespace {
 
@@ -91,6 +95,10 @@ void QtDialogs::endProgram() {
         window->hide();
     }
     std::fflush(nullptr);
+#ifdef CORVANTA_LEAK_CHECK_AT_EXIT
+    // _Exit skips the sanitizer's own check at exit; what is still in use is no leak.
+    __lsan_do_leak_check();
+#endif
     std::_Exit(EXIT_SUCCESS);
 }
 

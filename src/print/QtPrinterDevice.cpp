@@ -1,12 +1,19 @@
 #include "print/QtPrinterDevice.h"
 
-#include "core/Failure.h"
-
+#include <QDir>
 #include <QFontMetricsF>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QTemporaryFile>
 
 namespace corvanta {
+namespace {
+
+// Margins that every printer can print within.
+const QMarginsF kMarginsMillimetres(15, 15, 15, 15);
+
+} // namespace
 
 QFont sheetFont(double points) {
     QFont font(QStringLiteral("Liberation Mono"));
@@ -16,51 +23,65 @@ QFont sheetFont(double points) {
     return font;
 }
 
-QtPrinterDevice::QtPrinterDevice()
-    : QtPrinterDevice([] { return std::make_unique<QPrinter>(); }) {}
+QPageSize paperFor(const std::string& media) {
+    const QString name = QString::fromStdString(media).toLower();
+    if (name.contains(QLatin1String("letter"))) {
+        return {QPageSize::Letter};
+    }
+    if (name.contains(QLatin1String("legal"))) {
+        return {QPageSize::Legal};
+    }
+    if (name.contains(QLatin1String("a4"))) {
+        return {QPageSize::A4};
+    }
+    return {QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                               : QPageSize::A4};
+}
 
-QtPrinterDevice::QtPrinterDevice(PrinterFactory makePrinter)
-    : makePrinter_(std::move(makePrinter))
+QtPrinterDevice::QtPrinterDevice(PrintQueue& queue)
+    : queue_(queue)
     , font_(sheetFont(12)) {}
 
 QtPrinterDevice::~QtPrinterDevice() {
-    if (painter_.isActive()) {
-        painter_.end();
-    }
+    reset();
 }
 
-QPrinter& QtPrinterDevice::usablePrinter() {
-    // A document under way has its printer already; the check asks the print system each time.
-    if (printer_ && painter_.isActive()) {
-        return *printer_;
+const PrinterChoice& QtPrinterDevice::printer() {
+    if (!printer_ && !noPrinter_) {
+        try {
+            printer_ = queue_.defaultPrinter();
+        } catch (const Failure& failure) {
+            noPrinter_ = failure;
+        }
     }
-    if (!printer_) {
-        printer_ = makePrinter_();
-    }
-    // With no printer installed Qt quietly falls back to writing a PDF file without a name;
-    // that is no printer at all.
-    const bool toFile = printer_->outputFormat() == QPrinter::PdfFormat;
-    if (toFile ? printer_->outputFileName().isEmpty()
-               : QPrinterInfo::availablePrinters().isEmpty() || printer_->printerName().isEmpty()) {
-        printer_.reset();
-        throw failure::printer("No printer is installed. Add a printer (or a PDF printer) in "
-                               "the system's printer settings.");
+    if (noPrinter_) {
+        throw *noPrinter_;
     }
     return *printer_;
 }
 
 void QtPrinterDevice::beginDocument() {
-    QPrinter& printer = usablePrinter();
+    const PrinterChoice& chosen = printer();
     if (painter_.isActive()) {
         return;
     }
-    if (!painter_.begin(&printer)) {
-        const QString name = printer.printerName();
-        printer_.reset();
-        throw failure::printer(name.isEmpty()
-                                   ? std::string("The printer could not start the document.")
-                                   : "The printer \"" + name.toStdString() +
-                                         "\" could not start the document.");
+    file_ = std::make_unique<QTemporaryFile>(QDir::tempPath() +
+                                             QStringLiteral("/corvanta-sheet-XXXXXX.pdf"));
+    if (!file_->open()) {
+        const QString why = file_->errorString();
+        reset();
+        throw failure::printer("The sheet could not be laid out: no temporary file (" +
+                               why.toStdString() + ").");
+    }
+    writer_ = std::make_unique<QPdfWriter>(file_.get());
+    writer_->setTitle(QString::fromLatin1(kJobTitle));
+    writer_->setCreator(QStringLiteral("Corvanta"));
+    writer_->setPageLayout(QPageLayout(paperFor(chosen.media), QPageLayout::Portrait,
+                                       kMarginsMillimetres, QPageLayout::Millimeter));
+    if (!painter_.begin(writer_.get())) {
+        reset();
+        throw failure::printer("The sheet could not be laid out for the printer \"" + chosen.name +
+                               "\".");
     }
     x_ = 0;
     y_ = 0;
@@ -86,7 +107,7 @@ void QtPrinterDevice::fitFont() {
 }
 
 void QtPrinterDevice::setFontSize(double points) {
-    usablePrinter();
+    printer();
     fontPoints_ = points;
     fitFont();
 }
@@ -100,8 +121,8 @@ void QtPrinterDevice::draw(std::string_view text) {
 
     // A line that would run past the bottom of the page starts the next page.
     if (x_ == 0 && y_ > 0 && y_ + metrics.height() > painter_.viewport().height()) {
-        if (!printer_->newPage()) {
-            throw failure::printer("The printer could not start a new page.");
+        if (!writer_->newPage()) {
+            throw failure::printer("The sheet could not continue on a new page.");
         }
         y_ = 0;
     }
@@ -120,13 +141,31 @@ void QtPrinterDevice::printLine(std::string_view text) {
 }
 
 void QtPrinterDevice::endDoc() {
-    usablePrinter();
-    if (painter_.isActive() && !painter_.end()) {
-        printer_.reset();
-        throw failure::printer("The printer could not finish the document.");
+    // Whatever happens here, the document ends: the next one asks for the printer again.
+    struct EndOfDocument {
+        QtPrinterDevice& device;
+        ~EndOfDocument() { device.reset(); }
+    } end{*this};
+
+    const PrinterChoice chosen = printer();
+    if (!painter_.isActive()) {
+        return; // nothing was printed: no job
     }
-    // The next document gets a printer of its own.
+    if (!painter_.end() || !file_->flush()) {
+        throw failure::printer("The sheet could not be laid out for the printer \"" + chosen.name +
+                               "\".");
+    }
+    queue_.submit(chosen, file_->fileName().toStdString(), kJobTitle);
+}
+
+void QtPrinterDevice::reset() {
+    if (painter_.isActive()) {
+        painter_.end();
+    }
+    writer_.reset();
+    file_.reset(); // removes the temporary file
     printer_.reset();
+    noPrinter_.reset();
 }
 
 } // namespace corvanta

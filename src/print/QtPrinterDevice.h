@@ -1,26 +1,31 @@
 #pragma once
 
+#include "core/Failure.h"
 #include "platform/PrinterDevice.h"
+#include "print/PrintQueue.h"
 
 #include <QFont>
+#include <QPageSize>
 #include <QPainter>
-#include <functional>
 #include <memory>
+#include <optional>
 
-class QPrinter;
+class QPdfWriter;
+class QTemporaryFile;
 
 namespace corvanta {
 
-// The printer device on Qt: a QPainter on a QPrinter, begun at the first text. Lines are laid
-// out in a fixed-pitch face so that the sheet's space-aligned columns line up, advance by the
-// font's line spacing, and continue on a new page when the page is full.
+// The printer device on Qt. A document is laid out as PDF in a temporary file (a fixed-pitch
+// face, so that the sheet's space-aligned columns line up; lines advance by the font's line
+// spacing and continue on a new page when the page is full), and at endDoc() handed to the
+// print queue as one job. The temporary file is removed whatever happens.
+//
+// The queue is asked for its default printer once per document, at its first operation: when
+// there is none, that operation and every later one of the document fail alike, until endDoc()
+// ends the document.
 class QtPrinterDevice : public PrinterDevice {
 public:
-    using PrinterFactory = std::function<std::unique_ptr<QPrinter>()>;
-
-    // By default each document goes to the system's default printer, without a print dialog.
-    QtPrinterDevice();
-    explicit QtPrinterDevice(PrinterFactory makePrinter);
+    explicit QtPrinterDevice(PrintQueue& queue);
     ~QtPrinterDevice() override;
 
     void setFontSize(double points) override;
@@ -32,15 +37,20 @@ public:
     double pitchPoints() const { return pitchPoints_; }
 
 private:
-    // The printer of the current document, made on first use; throws when it is not usable.
-    QPrinter& usablePrinter();
+    // The printer of the current document; throws when there is none.
+    const PrinterChoice& printer();
     void beginDocument();
     // The sheet's face at the size set, narrowed where a full line would not fit the page.
     void fitFont();
     void draw(std::string_view text);
+    // Forgets the document: the next operation starts a new one.
+    void reset();
 
-    PrinterFactory makePrinter_;
-    std::unique_ptr<QPrinter> printer_;
+    PrintQueue& queue_;
+    std::optional<PrinterChoice> printer_;
+    std::optional<Failure> noPrinter_;
+    std::unique_ptr<QTemporaryFile> file_;
+    std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
     double fontPoints_ = 12;
     QFont font_;
@@ -52,7 +62,14 @@ private:
 // The fixed-pitch face of the printed sheet.
 QFont sheetFont(double points);
 
+// The paper for a media name of the print system; the locale's usual paper when the name says
+// nothing known (Letter where the US measurement system is used, A4 elsewhere).
+QPageSize paperFor(const std::string& media);
+
 // The widest line of the sheet, in characters: a serving line with four blanks.
 inline constexpr int kSheetColumns = 78;
+
+// The title of the print job.
+inline constexpr const char* kJobTitle = "Corvanta meal plan";
 
 } // namespace corvanta

@@ -1,6 +1,7 @@
 #include "platform/FormWindow.h"
 #include "platform/QtDialogs.h"
 #include "platform/Version.h"
+#include "print/CupsPrintQueue.h"
 #include "print/QtPrinterDevice.h"
 #include "shell/Application.h"
 
@@ -25,7 +26,8 @@ int main(int argc, char* argv[]) {
     corvanta::installFontSubstitutes();
 
     corvanta::QtDialogs dialogs;
-    corvanta::QtPrinterDevice printer;
+    corvanta::CupsPrintQueue printQueue;
+    corvanta::QtPrinterDevice printer(printQueue);
     corvanta::Application corvanta(dialogs, printer);
     corvanta.start();
     QApplication::exec();

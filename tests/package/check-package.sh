@@ -33,7 +33,7 @@ if [ "$actual" != "$expected" ]; then
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in qt6-qpa-plugins fonts-liberation libqt6widgets6 libqt6printsupport6; do
+for needed in qt6-qpa-plugins fonts-liberation libqt6widgets6 libcups2; do
     if ! grep -q "$needed" <<<"$depends"; then
         echo "The package does not depend on $needed: $depends"
         exit 1

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -267,6 +268,29 @@ TEST_F(MealsWindowTest, ScreenReadersCanNameAndReadEveryControl) {
         EXPECT_EQ(iface->role(), QAccessible::Button);
         EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty()) << button;
     }
+}
+
+TEST_F(MealsWindowTest, ABoxKeepsAPastedMegabyteExactlyAndCalcReportsIt) {
+    showAndActivate();
+    QTest::mouseClick(window->findChild<QButtonGroup*>("OptBtn")->button(1), Qt::LeftButton);
+    auto* box = child<QLineEdit>("UAbreadTxtBx");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, "7");
+    EXPECT_TRUE(box->isUndoAvailable()) << "short edits can be undone";
+
+    const QString pasted = QStringLiteral("3") + QString(1 << 20, QLatin1Char(' ')) + "x";
+    for (int i = 0; i < 3; ++i) {
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    EXPECT_EQ(window->text(Field::user(MealSlot::Breakfast, FoodGroup::Bread)),
+              pasted.toStdString());
+    EXPECT_FALSE(box->isUndoAvailable()) << "a long paste leaves no undo history behind";
+
+    QTest::mouseClick(child<QPushButton>("UCalcBtn"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.errorReports().size(), 1U) << "not a count: reported, not cut to 3";
+    EXPECT_EQ(child<QLineEdit>("UTbreadTxTbx")->text(), "5") << "the row keeps its total";
 }
 
 TEST_F(MealsWindowTest, NumbersDoNotFollowTheUsersLocale) {

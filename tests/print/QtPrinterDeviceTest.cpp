@@ -8,14 +8,16 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QFile>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
+#include <optional>
+#include <vector>
 
 namespace corvanta {
 namespace {
@@ -49,6 +51,42 @@ QStringList pdfLines(const QString& pdf, double pitch, int* pages = nullptr) {
     return lines;
 }
 
+// A print queue that keeps a copy of each job's PDF, or fails as told.
+class CopyingQueue : public PrintQueue {
+public:
+    explicit CopyingQueue(QString copyTo)
+        : copyTo_(std::move(copyTo)) {}
+
+    std::optional<Failure> noPrinter;
+    std::optional<Failure> refusal;
+    std::string media = "iso_a4_210x297mm";
+    int lookups = 0;
+    std::vector<std::string> submittedFiles;
+
+    PrinterChoice defaultPrinter() override {
+        ++lookups;
+        if (noPrinter) {
+            throw *noPrinter;
+        }
+        return {"sheets", media};
+    }
+
+    void submit(const PrinterChoice& printer, const std::string& pdfPath,
+                const std::string& title) override {
+        EXPECT_EQ(printer.name, "sheets");
+        EXPECT_EQ(title, "Corvanta meal plan");
+        submittedFiles.push_back(pdfPath);
+        if (refusal) {
+            throw *refusal;
+        }
+        QFile::remove(copyTo_);
+        EXPECT_TRUE(QFile::copy(QString::fromStdString(pdfPath), copyTo_));
+    }
+
+private:
+    QString copyTo_;
+};
+
 class QtPrinterDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,15 +95,6 @@ protected:
         }
         ASSERT_TRUE(dir.isValid());
         pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-    }
-
-    QtPrinterDevice pdfPrinter() {
-        return QtPrinterDevice([this] {
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            return printer;
-        });
     }
 
     void printSheet(PrinterDevice& device) {
@@ -77,6 +106,8 @@ protected:
 
     QTemporaryDir dir;
     QString pdf;
+    CopyingQueue queue{dir.filePath(QStringLiteral("sheet.pdf"))};
+    QtPrinterDevice device{queue};
     MemoryFieldModel model;
     ScriptedDialogs dialogs;
     Planner planner{model, dialogs};
@@ -86,7 +117,6 @@ TEST_F(QtPrinterDeviceTest, PrintsTheSheetWithItsColumnsLinedUp) {
     model.selectOption(1);
     planner.OptBtn_Click(1);
     planner.UCalcBtn_Click();
-    QtPrinterDevice device = pdfPrinter();
     printSheet(device);
 
     if (const QString shots = qEnvironmentVariable("CORVANTA_SHOTS"); !shots.isEmpty()) {
@@ -130,7 +160,6 @@ TEST_F(QtPrinterDeviceTest, ALongSheetContinuesOnANewPageWithNothingLost) {
             model.setText(Field::user(meal, group), "5");
         }
     }
-    QtPrinterDevice device = pdfPrinter();
     printSheet(device);
 
     int pages = 0;
@@ -142,28 +171,80 @@ TEST_F(QtPrinterDeviceTest, ALongSheetContinuesOnANewPageWithNothingLost) {
         << "every five-serving group keeps its continuation line";
 }
 
-TEST_F(QtPrinterDeviceTest, WithoutAnInstalledPrinterEveryOperationFailsPlainly) {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) {
-        GTEST_SKIP() << "this machine has a printer installed";
+TEST_F(QtPrinterDeviceTest, WithoutAPrinterEveryOperationOfTheDocumentFailsForTheSameReason) {
+    queue.noPrinter = failure::printer("No default printer is set.");
+    for (auto operation : std::initializer_list<std::function<void()>>{
+             [&] { device.setFontSize(13.8); }, [&] { device.printLine("x"); },
+             [&] { device.print("x"); }, [&] { device.endDoc(); }}) {
+        try {
+            operation();
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.number(), failure::kPrinterNumber);
+            EXPECT_EQ(failure.description(), "Printer failure: No default printer is set.");
+        }
     }
-    QtPrinterDevice device;
-    try {
-        device.setFontSize(13.8);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.number(), failure::kPrinterNumber);
-        EXPECT_NE(failure.description().find("No printer is installed"), std::string::npos);
-    }
-    EXPECT_THROW(device.printLine("x"), Failure);
-    EXPECT_THROW(device.print("x"), Failure);
-    EXPECT_THROW(device.endDoc(), Failure);
+    EXPECT_EQ(queue.lookups, 1) << "the print system is asked once per document";
+    EXPECT_TRUE(queue.submittedFiles.empty());
 
     model.selectOption(1);
     planner.OptBtn_Click(1);
     MealPlanPrintout printout(model, dialogs, device);
     dialogs.answers = {Answer::Yes};
     printout.Print_Click();
-    EXPECT_EQ(dialogs.errorReports().size(), 21U);
+    EXPECT_EQ(dialogs.errorReports().size(), 21U) << "one report per printer step";
+    EXPECT_EQ(queue.lookups, 2);
+    EXPECT_TRUE(queue.submittedFiles.empty());
+}
+
+TEST_F(QtPrinterDeviceTest, ARefusedJobIsReportedOnceAtTheEndAndLeavesNoFileBehind) {
+    queue.refusal = failure::printer("The printer \"sheets\" is not accepting jobs.");
+    model.selectOption(1);
+    planner.OptBtn_Click(1);
+    MealPlanPrintout printout(model, dialogs, device);
+    dialogs.answers = {Answer::Yes};
+    printout.Print_Click();
+    const std::vector<std::string> reports = dialogs.errorReports();
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_NE(reports[0].find("not accepting jobs"), std::string::npos);
+    ASSERT_EQ(queue.submittedFiles.size(), 1U);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(queue.submittedFiles[0])));
+
+    // The next sheet goes out normally.
+    queue.refusal.reset();
+    dialogs.answers = {Answer::Yes};
+    printout.Print_Click();
+    EXPECT_EQ(dialogs.errorReports().size(), 1U);
+    ASSERT_EQ(queue.submittedFiles.size(), 2U);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(queue.submittedFiles[1])));
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+}
+
+TEST_F(QtPrinterDeviceTest, ADocumentWithNothingPrintedSendsNoJob) {
+    device.setFontSize(13.8);
+    device.endDoc();
+    EXPECT_TRUE(queue.submittedFiles.empty());
+}
+
+TEST(PaperTest, ThePrintersMediaNameChoosesThePaper) {
+    struct Case {
+        const char* media;
+        QPageSize::PageSizeId paper;
+    };
+    const Case cases[] = {
+        {"iso_a4_210x297mm", QPageSize::A4},       {"A4", QPageSize::A4},
+        {"na_letter_8.5x11in", QPageSize::Letter}, {"Letter", QPageSize::Letter},
+        {"na_legal_8.5x14in", QPageSize::Legal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.media);
+        EXPECT_EQ(paperFor(c.media).id(), c.paper);
+    }
+    const QPageSize::PageSizeId usual =
+        QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                           : QPageSize::A4;
+    EXPECT_EQ(paperFor("").id(), usual);
+    EXPECT_EQ(paperFor("om_small-photo_100x150mm").id(), usual);
 }
 
 } // namespace

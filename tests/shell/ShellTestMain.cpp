@@ -3,6 +3,7 @@
 // a child process.
 #include "platform/FormWindow.h"
 #include "platform/QtDialogs.h"
+#include "print/CupsPrintQueue.h"
 #include "print/QtPrinterDevice.h"
 #include "shell/Application.h"
 #include "support/AnswerNextBox.h"
@@ -27,7 +28,8 @@ void answerNextBox(QMessageBox::StandardButton answer) {
 
 int runScenario(const char* name) {
     corvanta::QtDialogs dialogs;
-    corvanta::QtPrinterDevice printer;
+    corvanta::CupsPrintQueue printQueue;
+    corvanta::QtPrinterDevice printer(printQueue);
     corvanta::Application application(dialogs, printer);
     corvanta::MealsWindow& window = application.meals();
     window.showForm();

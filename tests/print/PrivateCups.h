@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+#include <memory>
+
+namespace corvanta::testing {
+
+// A CUPS server of the test's own: cupsd from the system with its configuration, spool and
+// state in a temporary folder, listening on a Unix socket there and on no network port. Its
+// queues write each job to a file through a small backend ("capture:/path/file.pdf").
+// CUPS_SERVER points libcups and the command-line tools at it; HOME keeps the user's own
+// printer choices out.
+class PrivateCups {
+public:
+    PrivateCups() {
+        root_ = dir_.path();
+        // The backend runs as the print system's own user and must reach the output folder.
+        QFile::setPermissions(root_, QFileDevice::Permissions(0x7755));
+        qputenv("CUPS_SERVER", socket().toLocal8Bit());
+        qputenv("HOME", root_.toLocal8Bit());
+        qunsetenv("LPDEST");
+        qunsetenv("PRINTER");
+    }
+
+    ~PrivateCups() { stop(); }
+
+    PrivateCups(const PrivateCups&) = delete;
+    PrivateCups& operator=(const PrivateCups&) = delete;
+
+    QString socket() const { return root_ + QStringLiteral("/cups.sock"); }
+    QString output(const QString& queue) const {
+        return root_ + QStringLiteral("/out/") + queue + QStringLiteral(".pdf");
+    }
+
+    // Starts a server with no queues; returns whether it answers.
+    bool start() {
+        stop();
+        const QString state = root_ + QStringLiteral("/server");
+        QDir(state).removeRecursively();
+        for (const char* sub : {"spool", "cache", "state", "log", "ppd", "bin/backend"}) {
+            QDir().mkpath(state + QLatin1Char('/') + QLatin1String(sub));
+        }
+        QDir(root_ + QStringLiteral("/out")).removeRecursively();
+        QDir().mkpath(root_ + QStringLiteral("/out"));
+        QFile::setPermissions(root_ + QStringLiteral("/out"), QFileDevice::Permissions(0x7777));
+        for (const QFileInfo& entry : QDir(QStringLiteral("/usr/lib/cups"))
+                                          .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (entry.fileName() != QLatin1String("backend")) {
+                QFile::link(entry.filePath(), state + QStringLiteral("/bin/") + entry.fileName());
+            }
+        }
+        const QString backend = state + QStringLiteral("/bin/backend/capture");
+        write(backend,
+              "#!/bin/sh\n"
+              "# Writes the job into the file that the device URI names.\n"
+              "[ $# -eq 0 ] && exit 0\n"
+              "out=${DEVICE_URI#capture:}\n"
+              "if [ $# -ge 6 ]; then cat \"$6\" >\"$out.part\"; else cat >\"$out.part\"; fi\n"
+              "chmod 644 \"$out.part\" && mv \"$out.part\" \"$out\"\n");
+        QFile::setPermissions(backend, QFileDevice::Permissions(0x7755));
+        write(state + QStringLiteral("/cupsd.conf"),
+              "Listen " + socket().toLocal8Bit() +
+                  "\n"
+                  "LogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                  "</Policy>\n");
+        const QByteArray s = state.toLocal8Bit();
+        write(state + QStringLiteral("/cups-files.conf"),
+              "ServerRoot " + s + "\nServerBin " + s + "/bin\nRequestRoot " + s +
+                  "/spool\nTempDir " + s + "/spool\nCacheDir " + s + "/cache\nStateDir " + s +
+                  "/state\nErrorLog " + s + "/log/error_log\nAccessLog " + s +
+                  "/log/access_log\nPageLog " + s + "/log/page_log\nSandboxing Relaxed\n");
+        QFile::remove(socket());
+        server_ = std::make_unique<QProcess>();
+        server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_->start(QStringLiteral("cupsd"),
+                       {QStringLiteral("-f"), QStringLiteral("-c"), state + "/cupsd.conf",
+                        QStringLiteral("-s"), state + "/cups-files.conf"});
+        if (!server_->waitForStarted(10000)) {
+            return false;
+        }
+        for (int i = 0; i < 200; ++i) {
+            if (QFileInfo::exists(socket()) &&
+                run({QStringLiteral("lpstat"), QStringLiteral("-r")})) {
+                return true;
+            }
+            QThread::msleep(25);
+        }
+        return false;
+    }
+
+    void stop() {
+        if (server_) {
+            server_->terminate();
+            server_->waitForFinished(10000);
+            server_.reset();
+        }
+    }
+
+    // Adds a queue that writes its jobs to output(name), accepting jobs and enabled.
+    bool addQueue(const QString& name) {
+        return run({QStringLiteral("lpadmin"), QStringLiteral("-p"), name, QStringLiteral("-E"),
+                    QStringLiteral("-v"), QStringLiteral("capture:") + output(name),
+                    QStringLiteral("-m"), QStringLiteral("raw")});
+    }
+
+    // Runs a CUPS command-line tool against this server; returns whether it succeeded.
+    bool run(const QStringList& command, QString* output = nullptr) const {
+        QProcess tool;
+        tool.start(command.first(), command.mid(1));
+        if (!tool.waitForFinished(30000)) {
+            return false;
+        }
+        if (output != nullptr) {
+            *output = QString::fromUtf8(tool.readAllStandardOutput());
+        }
+        return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    }
+
+    // The jobs not yet completed, as lpstat lists them.
+    QString pendingJobs() const {
+        QString jobs;
+        run({QStringLiteral("lpstat"), QStringLiteral("-o")}, &jobs);
+        return jobs;
+    }
+
+    // Waits until the queue's output file appears; returns whether it did.
+    bool waitForOutput(const QString& queue) const {
+        for (int i = 0; i < 400; ++i) {
+            if (QFileInfo::exists(output(queue))) {
+                return true;
+            }
+            QThread::msleep(25);
+        }
+        return false;
+    }
+
+private:
+    static void write(const QString& path, const QByteArray& content) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.write(content);
+        }
+    }
+
+    QTemporaryDir dir_;
+    QString root_;
+    std::unique_ptr<QProcess> server_;
+};
+
+} // namespace corvanta::testing
