@@ -1,6 +1,7 @@
 #include "planner/MealsWindow.h"
 
 #include "platform/QtWindowPlacement.h"
+#include "platform/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -263,7 +264,9 @@ MealsWindow::MealsWindow(Dialogs& dialogs, QWidget* parent)
     setObjectName(QStringLiteral("Meals"));
     setWindowTitle(QStringLiteral("Meal Planner"));
     setFont(windowFont());
-    resize(twips(10425), twips(8370));
+    // A fixed size: the controls keep their places whatever the window's size, and tiling window
+    // managers float a window of fixed size instead of squeezing it and cutting controls off.
+    setFixedSize(twips(10425), twips(8370));
 
     buildTopControls();
 
@@ -440,6 +443,12 @@ bool MealsWindow::isOptionOn(int index) const {
 void MealsWindow::formLoad() {
     QtWindowPlacement placement(*this);
     planner_.Form_Load(placement);
+    // The load step centres by the outer size, which is the client size until the window
+    // manager has framed the window: centre again by the same formula once it has.
+    placeAgainWhenFramed([this] {
+        QtWindowPlacement framed(*this);
+        centreOnScreen(framed);
+    });
 }
 
 } // namespace corvanta

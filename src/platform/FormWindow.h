@@ -6,16 +6,27 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
+class QPalette;
+
 namespace corvanta {
 
 // A top-level window of the program. It is created once and hidden rather than destroyed.
-// showForm() loads it first if it has never been loaded (running its load step exactly once,
-// even when the load step itself leads back to showForm()), then makes it visible in front.
+// showForm() loads it first if it has never been loaded (running its load step exactly once),
+// then makes it visible in front. A window whose load step is still running is shown when that
+// step ends, not before: so when two windows show each other from their load steps, the one
+// shown first is the one whose load step finished first, and the other one comes up in front
+// of it.
 class FormWindow : public QWidget {
 public:
     using QWidget::QWidget;
 
     void showForm();
+
+    // Runs `place` once, as soon as the window manager has given the window its frame, so that
+    // a placement by the outer size can be done again with the real one. Where the frame is
+    // already known, or the platform has none, nothing more happens.
+    void placeAgainWhenFramed(std::function<void()> place);
 
     // What closing the window from its title bar does instead of closing it. The windows are
     // never destroyed: the program ends only through its own questions.
@@ -27,8 +38,10 @@ protected:
     // Makes the window visible; a maximized window overrides this.
     virtual void present() { show(); }
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    std::function<void()> placeWhenFramed_;
     enum class LoadState { NotLoaded, Loading, Loaded };
     LoadState loadState_ = LoadState::NotLoaded;
     std::function<void()> closeHandler_;
@@ -36,6 +49,13 @@ private:
 
 // The silver of the title screen and of the Program frame.
 inline const QColor kSilver{192, 192, 192};
+
+// The light palette the program's windows keep under any desktop theme: the colours the
+// windows were laid out for are given against it, so that every text stays legible.
+QPalette lightPalette();
+
+// Makes the label's font smaller, step by step, until its text fits the label.
+void shrinkFontToFit(QLabel* label);
 
 // A rectangle given in twips, in logical pixels.
 QRect twipsRect(int left, int top, int width, int height);

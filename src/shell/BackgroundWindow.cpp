@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 
 namespace corvanta {
@@ -15,7 +16,9 @@ const QColor kBeforeFirstPaint(192, 255, 192);
 } // namespace
 
 BackgroundWindow::BackgroundWindow(Dialogs& dialogs, QWidget* parent)
-    : FormWindow(parent, Qt::Window)
+    // Kept below the other windows: clicking it or picking it in a task bar must not raise it
+    // over the title screen or the planner window.
+    : FormWindow(parent, Qt::Window | Qt::WindowStaysOnBottomHint)
     , dialogs_(dialogs) {
     setObjectName(QStringLiteral("Backgrnd"));
     setWindowTitle(QStringLiteral("Zuduzaduv"));
@@ -76,6 +79,14 @@ void BackgroundWindow::formLoad() {
             titleScreen_->showForm();
         }
     });
+}
+
+void BackgroundWindow::present() {
+    // Without a window manager nobody maximizes the window: it takes the screen itself.
+    if (const QScreen* onScreen = screen()) {
+        setGeometry(onScreen->availableGeometry());
+    }
+    showMaximized();
 }
 
 void BackgroundWindow::resizeEvent(QResizeEvent* event) {

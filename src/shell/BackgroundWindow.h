@@ -33,7 +33,7 @@ public:
 
 protected:
     void formLoad() override;
-    void present() override { showMaximized(); }
+    void present() override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

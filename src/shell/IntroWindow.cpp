@@ -22,7 +22,7 @@ QGroupBox* addFrame(QWidget* parent, const char* name, QRect geometry, bool silv
 }
 
 QString versionLine() {
-    return QStringLiteral("Corvanta version %1.%2 \u2013 meal plans in food-group servings")
+    return QStringLiteral("Corvanta version %1.%2")
         .arg(kProgramVersion.major)
         .arg(kProgramVersion.minor, 2, 10, QLatin1Char('0'));
 }
@@ -34,7 +34,9 @@ IntroWindow::IntroWindow(Dialogs& dialogs, QWidget* parent)
     , dialogs_(dialogs) {
     setObjectName(QStringLiteral("Intro"));
     setWindowTitle(QStringLiteral("Introduction"));
-    resize(twips(7665), twips(4860));
+    // A fixed size: nothing in the window moves with its size, and tiling window managers float
+    // a window of fixed size instead of squeezing it.
+    setFixedSize(twips(7665), twips(4860));
     setBackgroundColour(this, kSilver);
 
     QGroupBox* outTitle = addFrame(this, "frmOutTitle", twipsRect(90, 1845, 7440, 1320), false);
@@ -56,6 +58,8 @@ IntroWindow::IntroWindow(Dialogs& dialogs, QWidget* parent)
     copy->setGeometry(twipsRect(180, 225, 1725, 1050));
     copy->setWordWrap(true);
     copy->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The window font is the desktop's: where it is large, the version line still fits its box.
+    shrinkFontToFit(copy);
     setTextColour(copy, QColor(0, 128, 0));
 
     QGroupBox* okFrame = addFrame(this, "frmOk", twipsRect(5895, 765, 960, 645), true);
@@ -76,6 +80,11 @@ void IntroWindow::formLoad() {
     trap.step([this] {
         QtWindowPlacement placement(*this);
         centreOnScreen(placement);
+        // Before the window is first shown its outer size is its client size.
+        placeAgainWhenFramed([this] {
+            QtWindowPlacement framed(*this);
+            centreOnScreen(framed);
+        });
     });
     trap.step([this] { showForm(); });
 }

@@ -24,6 +24,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setWindowIcon(icon);
     corvanta::installFontSubstitutes();
+    // The windows' colours are laid out against a light window: keep one under a dark theme.
+    QApplication::setPalette(corvanta::lightPalette());
 
     corvanta::QtDialogs dialogs;
     corvanta::CupsPrintQueue printQueue;

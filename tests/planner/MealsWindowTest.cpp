@@ -359,11 +359,16 @@ TEST_F(MealsWindowTest, ThePrintButtonRunsThePrintCommandItIsGiven) {
 TEST_F(MealsWindowTest, TheLoadStepCentresTheWindowOnItsScreenOnce) {
     window->setCalorieSelected(-1);
     window->showForm();
-    // Before a window is first shown its frame is not known, so its outer size is its 695 x 558
-    // client area; the position is that of the frame's top-left corner.
+    // Centred by the outer size: the load step runs before the frame is known and centres by
+    // the 695 x 558 client area, then the window is centred again once it has its frame. The
+    // position is that of the frame's top-left corner.
     const QRect screen = window->screen()->geometry();
-    EXPECT_EQ(window->pos(), QPoint(static_cast<int>(std::lround((screen.width() - 695) / 2.0)),
-                                    static_cast<int>(std::lround((screen.height() - 558) / 2.0))));
+    const QSize outer = window->frameGeometry().size();
+    EXPECT_NE(outer, QSize(695, 558)) << "this platform draws a frame";
+    EXPECT_EQ(window->size(), QSize(695, 558));
+    EXPECT_EQ(window->pos(),
+              QPoint(static_cast<int>(std::lround((screen.width() - outer.width()) / 2.0)),
+                     static_cast<int>(std::lround((screen.height() - outer.height()) / 2.0))));
     EXPECT_EQ(window->calorieSelected(), 0);
 
     window->hide();

@@ -59,7 +59,7 @@ TEST_F(StartUpTest, OkShowsThePlannerWindowCentredAndHidesTheTitleScreen) {
 
     EXPECT_FALSE(app->intro().isVisible());
     EXPECT_TRUE(app->meals().isVisible());
-    EXPECT_EQ(app->meals().pos(), centred(app->meals(), QSize(695, 558)));
+    EXPECT_EQ(app->meals().pos(), centred(app->meals(), app->meals().frameGeometry().size()));
     EXPECT_EQ(app->meals().calorieSelected(), 0);
     EXPECT_TRUE(app->background().isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app->meals()));
