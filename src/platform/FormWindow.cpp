@@ -111,8 +111,8 @@ void shrinkFontToFit(QLabel* label) {
     while (font.pointSizeF() > 6) {
         const QFontMetrics metrics(font);
         bool fits = box.contains(metrics.boundingRect(box, flags, label->text()));
-        for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+")),
-                                                      Qt::SkipEmptyParts)) {
+        for (const QString& word :
+             label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
             fits = fits && metrics.horizontalAdvance(word) <= box.width();
         }
         if (fits) {
