@@ -18,7 +18,9 @@ test_packages=(
     cups-daemon cups-client
     poppler-utils
     dpkg-dev file desktop-file-utils appstream
-    xvfb xauth xdotool
+    xvfb xauth xdotool x11-utils imagemagick python3-pil
+    openbox xfwm4 dbus-daemon qt6-gtk-platformtheme
+    sway wtype grim qt6-wayland
     clang libclang-rt-14-dev clang-tidy cppcheck
     libbenchmark-dev
 )
@@ -28,7 +30,7 @@ bench_packages=(
 )
 # A virtual display served to VNC viewers on this machine, for running without a desktop.
 headless_packages=(
-    xvfb xauth x11vnc
+    xvfb xauth x11vnc openbox
 )
 
 case "${1:-run}" in

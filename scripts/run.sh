@@ -24,7 +24,10 @@ for _ in $(seq 50); do
 done
 display=":$(head -n 1 /tmp/corvanta-display.$$)"
 rm -f /tmp/corvanta-display.$$
+# A small window manager, so that the windows get title bars and can be moved.
+DISPLAY=$display openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
 x11vnc -display "$display" -localhost -rfbport "$port" -forever -nopw -quiet >/dev/null 2>&1 &
 vnc=$!
-trap 'kill $vnc $xvfb 2>/dev/null' EXIT
+trap 'kill $vnc $wm $xvfb 2>/dev/null' EXIT
 DISPLAY=$display build/Corvanta

@@ -16,9 +16,10 @@ const QColor kBeforeFirstPaint(192, 255, 192);
 } // namespace
 
 BackgroundWindow::BackgroundWindow(Dialogs& dialogs, QWidget* parent)
-    // Kept below the other windows: clicking it or picking it in a task bar must not raise it
-    // over the title screen or the planner window.
-    : FormWindow(parent, Qt::Window | Qt::WindowStaysOnBottomHint)
+    // Kept below the other windows, and never taking the keyboard: clicking it or picking it in
+    // a task bar must not raise it over the title screen or the planner window, nor take Enter
+    // from them.
+    : FormWindow(parent, Qt::Window | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus)
     , dialogs_(dialogs) {
     setObjectName(QStringLiteral("Backgrnd"));
     setWindowTitle(QStringLiteral("Zuduzaduv"));

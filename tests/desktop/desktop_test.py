@@ -1,0 +1,436 @@
+#!/usr/bin/python3
+"""Runs the real program on real desktops and checks what a user sees there.
+
+    desktop_test.py PROGRAM SCENARIO [SHOTS_DIR]
+
+Scenarios:
+  openbox, xfwm4  Xvfb with that window manager: stacking after clicks on the background,
+                  focus and Enter at start, centring by the outer size, a message box in
+                  front of the planner, Done ending the program with status 0.
+  cancel          openbox: Cancel in an error report ends the program with status 0.
+  bare            Xvfb with no window manager: the background covers the screen.
+  dark            openbox under a dark GTK theme: the planner's texts keep their contrast.
+  sway            sway as a headless Wayland compositor, run as an unprivileged user: the
+                  title screen in front with the focus at start, Enter opens the planner,
+                  which floats at its own size.
+
+Each scenario starts what it needs itself and stops it again. Screenshots go to SHOTS_DIR
+(default: a temporary folder whose name is printed) to be looked at.
+"""
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from PIL import Image
+
+SCREEN = (1280, 800)
+FAILURES = []
+
+
+def check(condition, what):
+    print(("ok      " if condition else "FAILED  ") + what, flush=True)
+    if not condition:
+        FAILURES.append(what)
+    return condition
+
+
+def wait_for(predicate, seconds=10.0, step=0.05):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(step)
+    return predicate()
+
+
+class Processes:
+    """Background processes, ended in reverse order."""
+
+    def __init__(self):
+        self.started = []
+
+    def start(self, command, env=None, **kwargs):
+        process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, **kwargs)
+        self.started.append(process)
+        return process
+
+    def stop(self):
+        for process in reversed(self.started):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+class X11Desktop:
+    """An Xvfb display of its own, optionally with a window manager."""
+
+    def __init__(self, processes, window_manager):
+        read, write = os.pipe()
+        processes.start(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                         "%dx%dx24" % SCREEN, "-nolisten", "tcp"], pass_fds=(write,))
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            self.display = ":" + pipe.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME",
+                     "QT_STYLE_OVERRIDE"):
+            self.env.pop(name, None)
+        if window_manager == "openbox":
+            processes.start(["openbox", "--sm-disable"], env=self.env)
+            wait_for(lambda: self.root_property("_NET_SUPPORTING_WM_CHECK"))
+        elif window_manager == "xfwm4":
+            # xfwm4 reads its settings over a session bus of its own.
+            processes.start(["dbus-run-session", "--", "xfwm4", "--compositor=off",
+                             "--sm-client-disable"], env=self.env)
+            wait_for(lambda: self.root_property("_NET_SUPPORTING_WM_CHECK"))
+
+    def run(self, *command):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True).stdout
+
+    def root_property(self, name):
+        out = self.run("xprop", "-root", name)
+        return None if "not found" in out or "no such atom" in out else out
+
+    def window(self, title):
+        ids = self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % title).split()
+        return int(ids[0]) if ids else None
+
+    def wait_window(self, title, seconds=15):
+        return wait_for(lambda: self.window(title), seconds)
+
+    def stacking(self):
+        out = self.root_property("_NET_CLIENT_LIST_STACKING") or ""
+        return [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", out)]
+
+    def active(self):
+        out = self.root_property("_NET_ACTIVE_WINDOW") or ""
+        found = re.findall(r"0x[0-9a-f]+", out)
+        return int(found[0], 16) if found else None
+
+    def property(self, window, name):
+        return self.run("xprop", "-id", str(window), name)
+
+    def client_geometry(self, window):
+        out = self.run("xwininfo", "-id", str(window))
+        x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", out).group(1))
+        y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", out).group(1))
+        w = int(re.search(r"Width:\s+(\d+)", out).group(1))
+        h = int(re.search(r"Height:\s+(\d+)", out).group(1))
+        return x, y, w, h
+
+    def frame_geometry(self, window):
+        """The outer geometry: the client grown by the frame extents the manager announces."""
+        x, y, w, h = self.client_geometry(window)
+        found = re.findall(r"\d+", self.property(window, "_NET_FRAME_EXTENTS").split("=")[-1])
+        left, right, top, bottom = (list(map(int, found)) + [0, 0, 0, 0])[:4]
+        return x - left, y - top, w + left + right, h + top + bottom
+
+    def above(self, upper, lower):
+        order = self.stacking()
+        return upper in order and lower in order and order.index(upper) > order.index(lower)
+
+    def click(self, window, x, y):
+        self.run("xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1")
+
+    def key(self, *keys):
+        self.run("xdotool", "key", *keys)
+
+    def screenshot(self, path, window=None):
+        self.run("import", "-window", "root" if window is None else str(window), path)
+        return path
+
+
+def centred(frame, within=1.0):
+    x, y, w, h = frame
+    return (abs(x - (SCREEN[0] - w) / 2) <= within and abs(y - (SCREEN[1] - h) / 2) <= within)
+
+
+def start_program(processes, desktop, program, extra_env=None):
+    env = dict(desktop.env)
+    env.update(extra_env or {})
+    return processes.start([program], env=env)
+
+
+def stacking_and_focus(desktop, program, processes, shots, manager):
+    corvanta = start_program(processes, desktop, program)
+    intro = desktop.wait_window("Introduction")
+    background = desktop.wait_window("Zuduzaduv")
+    if not check(intro and background, "%s: the title screen and the background show" % manager):
+        return
+    wait_for(lambda: desktop.active() == intro, 5)
+    check(desktop.active() == intro, "%s: the title screen has the focus at start" % manager)
+    check(desktop.above(intro, background), "%s: the title screen stands in front" % manager)
+    check(centred(wait_for(lambda: centred(desktop.frame_geometry(intro)) and
+                           desktop.frame_geometry(intro), 3) or desktop.frame_geometry(intro)),
+          "%s: the title screen is centred by its outer size: %s" %
+          (manager, desktop.frame_geometry(intro)))
+    desktop.screenshot(os.path.join(shots, manager + "-start.png"))
+
+    # A click on the background, where the title screen does not cover it.
+    desktop.click(background, 5, SCREEN[1] - 80)
+    time.sleep(0.5)
+    check(desktop.above(intro, background),
+          "%s: after a click on the background the title screen is still in front" % manager)
+    desktop.key("Return")
+    meals = desktop.wait_window("Meal Planner", 10)
+    if not check(meals, "%s: Enter opens the planner window" % manager):
+        return
+    wait_for(lambda: centred(desktop.frame_geometry(meals)), 3)
+    check(centred(desktop.frame_geometry(meals)),
+          "%s: the planner is centred by its outer size: %s" %
+          (manager, desktop.frame_geometry(meals)))
+    check(desktop.client_geometry(meals)[2:] == (695, 558),
+          "%s: the planner keeps its 695 x 558 client area" % manager)
+    check(not desktop.window("Introduction"), "%s: the title screen is hidden" % manager)
+    desktop.click(background, 5, SCREEN[1] - 80)
+    time.sleep(0.5)
+    check(desktop.above(meals, background),
+          "%s: after a click on the background the planner is still in front" % manager)
+    check(desktop.active() == meals, "%s: the planner keeps the focus" % manager)
+
+    # 1800 kcal, a box that is no count, Calc: the error report stands in front.
+    desktop.click(meals, 272, 56)
+    desktop.click(meals, 140, 308)
+    desktop.key("ctrl+a")
+    desktop.run("xdotool", "type", "x")
+    desktop.click(meals, 520, 520)
+    report = desktop.wait_window("Error Message", 10)
+    if check(report, "%s: Calc shows the error report" % manager):
+        time.sleep(0.3)
+        check(desktop.above(report, meals), "%s: the report stands in front of the planner"
+              % manager)
+        check(desktop.active() == report, "%s: the report has the focus" % manager)
+        desktop.screenshot(os.path.join(shots, manager + "-report.png"))
+        desktop.key("Return")
+        check(wait_for(lambda: not desktop.window("Error Message"), 5),
+              "%s: OK closes the report" % manager)
+    desktop.screenshot(os.path.join(shots, manager + "-planner.png"))
+
+    desktop.click(meals, 636, 66)
+    question = desktop.wait_window("Corvanta", 10)
+    if check(question, "%s: Done asks its question" % manager):
+        check(desktop.above(question, meals), "%s: the question stands in front" % manager)
+        desktop.key("Return")
+        try:
+            status = corvanta.wait(10)
+        except subprocess.TimeoutExpired:
+            status = None
+        check(status == 0, "%s: Yes ends the program with status 0 (%s)" % (manager, status))
+
+
+def cancel_in_report(desktop, program, processes, shots):
+    corvanta = start_program(processes, desktop, program)
+    if not check(desktop.wait_window("Introduction"), "cancel: the title screen shows"):
+        return
+    desktop.key("Return")
+    meals = desktop.wait_window("Meal Planner", 10)
+    if not check(meals, "cancel: Enter opens the planner window"):
+        return
+    desktop.click(meals, 272, 56)
+    desktop.click(meals, 140, 308)
+    desktop.key("ctrl+a")
+    desktop.run("xdotool", "type", "x")
+    desktop.click(meals, 520, 520)
+    if check(desktop.wait_window("Error Message", 10), "cancel: Calc shows the error report"):
+        time.sleep(0.3)
+        desktop.screenshot(os.path.join(shots, "cancel-report.png"))
+        # OK holds the focus; the next button is Cancel.
+        desktop.key("Tab")
+        desktop.key("space")
+        try:
+            status = corvanta.wait(20)
+        except subprocess.TimeoutExpired:
+            status = None
+        check(status == 0, "cancel: Cancel ends the program with status 0 (%s)" % status)
+
+
+def bare_server(desktop, program, processes, shots):
+    start_program(processes, desktop, program)
+    background = desktop.wait_window("Zuduzaduv")
+    intro = desktop.wait_window("Introduction")
+    check(background and intro, "bare: both windows show")
+    if background:
+        wait_for(lambda: desktop.client_geometry(background) == (0, 0) + SCREEN, 5)
+        check(desktop.client_geometry(background) == (0, 0) + SCREEN,
+              "bare: the background covers the screen: %s" %
+              (desktop.client_geometry(background),))
+    shot = desktop.screenshot(os.path.join(shots, "bare.png"))
+    image = Image.open(shot).convert("RGB")
+    corners = [image.getpixel((0, 0)), image.getpixel((SCREEN[0] - 1, 0)),
+               image.getpixel((0, SCREEN[1] - 2)), image.getpixel((SCREEN[0] - 1, SCREEN[1] - 2))]
+    check(all(r == 0 and g == 0 and b > 0 for r, g, b in corners),
+          "bare: the gradient reaches every corner: %s" % corners)
+    if intro:
+        desktop.run("xdotool", "windowfocus", "--sync", str(intro))
+        desktop.key("Return")
+        check(desktop.wait_window("Meal Planner", 10), "bare: Enter opens the planner window")
+
+
+def luminance(colour):
+    def linear(c):
+        c /= 255.0
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = colour
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b)
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def text_contrast(image, box):
+    """The contrast of a text in a box of the picture: its most common colour is the
+    background, the colour farthest from it the text."""
+    x, y, w, h = box
+    pixels = list(image.crop((x, y, x + w, y + h)).getdata())
+    background = max(set(pixels), key=pixels.count)
+    return max(contrast(p, background) for p in pixels), background
+
+
+def dark_theme(desktop, program, processes, shots):
+    env = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
+    start_program(processes, desktop, program, env)
+    if not check(desktop.wait_window("Introduction"), "dark: the title screen shows"):
+        return
+    desktop.key("Return")
+    meals = desktop.wait_window("Meal Planner", 10)
+    if not check(meals, "dark: Enter opens the planner window"):
+        return
+    time.sleep(0.3)
+    desktop.click(meals, 272, 56)  # 1800 kcal
+    time.sleep(0.5)
+    shot = desktop.screenshot(os.path.join(shots, "dark-planner.png"), meals)
+    image = Image.open(shot).convert("RGB")
+    # Client-area boxes, in pixels: labels on the window, on the silver frame, and figures.
+    boxes = {
+        "the strip heading": (220, 4, 209, 17),
+        "the column heading Breakfast": (100, 80, 73, 17),
+        "the level label 1800": (256, 32, 29, 17),
+        "the User row label Bread/Starch": (44, 300, 81, 17),
+        "the User caption": (28, 276, 40, 17),
+        "the Program row label Fruit": (36, 192, 85, 17),
+        "the Program calories figure": (565, 113, 59, 22),
+        "the Program carbs figure": (581, 177, 31, 23),
+        "the User grid figure at breakfast": (129, 297, 23, 22),
+    }
+    for what, box in boxes.items():
+        ratio, background = text_contrast(image, box)
+        check(ratio >= 4.5, "dark: %s has contrast %.1f:1 on %s" % (what, ratio, background))
+
+
+def sway(program, processes, shots):
+    runtime = tempfile.mkdtemp(prefix="corvanta-sway-")
+    nobody = 65534
+    os.chown(runtime, nobody, nobody)
+    os.chmod(runtime, 0o700)
+    config = os.path.join(runtime, "config")
+    with open(config, "w") as out:
+        out.write("output HEADLESS-1 resolution %dx%d\n" % SCREEN)
+    os.chown(config, nobody, nobody)
+    env = {"HOME": runtime, "XDG_RUNTIME_DIR": runtime, "PATH": "/usr/bin:/bin",
+           "WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"}
+    # sway refuses to run as root: run it, the program and the tools as nobody.
+    as_nobody = ["setpriv", "--reuid=%d" % nobody, "--regid=%d" % nobody, "--clear-groups"]
+    if os.getuid() != 0:
+        as_nobody = []
+    processes.start(as_nobody + ["sway", "-c", config], env=env)
+    socket = wait_for(lambda: [f for f in os.listdir(runtime) if f.startswith("sway-ipc")], 10)
+    display = wait_for(lambda: [f for f in os.listdir(runtime)
+                                if re.fullmatch(r"wayland-\d+", f)], 10)
+    if not check(socket and display, "sway: the compositor starts"):
+        return
+    env.update(WAYLAND_DISPLAY=display[0], SWAYSOCK=os.path.join(runtime, socket[0]))
+
+    def tool(*command):
+        return subprocess.run(as_nobody + list(command), env=env, capture_output=True,
+                              text=True).stdout
+
+    def windows():
+        found = {}
+
+        def walk(node, floating):
+            if node.get("type") in ("con", "floating_con") and node.get("name"):
+                found[node["name"]] = dict(node, floating=floating)
+            for child in node.get("nodes", []):
+                walk(child, floating)
+            for child in node.get("floating_nodes", []):
+                walk(child, True)
+        try:
+            walk(json.loads(tool("swaymsg", "-t", "get_tree")), False)
+        except json.JSONDecodeError:
+            pass
+        return found
+
+    processes.start(as_nobody + ["env", "QT_QPA_PLATFORM=wayland", program], env=env)
+    if not check(wait_for(lambda: "Introduction" in windows() and "Zuduzaduv" in windows(), 15),
+                 "sway: the title screen and the background show"):
+        return
+    intro = wait_for(lambda: windows()["Introduction"].get("focused") and
+                     windows()["Introduction"], 5) or windows()["Introduction"]
+    check(intro.get("focused"), "sway: the title screen has the focus at start")
+    check(intro["floating"], "sway: the title screen floats in front of the background")
+    tool("grim", os.path.join(runtime, "start.png"))
+    shutil.copy(os.path.join(runtime, "start.png"), os.path.join(shots, "sway-start.png"))
+    # The virtual keyboard needs a moment before the compositor routes its keys.
+    tool("wtype", "-s", "600", "-k", "Return", "-s", "300")
+    meals = wait_for(lambda: windows().get("Meal Planner"), 10)
+    if check(meals, "sway: Enter opens the planner window"):
+        meals = wait_for(lambda: windows()["Meal Planner"].get("focused") and
+                         windows()["Meal Planner"], 5) or meals
+        check(meals.get("focused"), "sway: the planner has the focus")
+        check(meals["floating"], "sway: the planner floats")
+        check(meals["rect"]["width"] >= 695 and meals["rect"]["height"] >= 558,
+              "sway: the planner keeps its size: %s" % meals["rect"])
+        check(meals["window_rect"]["width"] == 695 and meals["window_rect"]["height"] == 558,
+              "sway: the planner's client area is 695 x 558: %s" % meals["window_rect"])
+        tool("grim", os.path.join(runtime, "planner.png"))
+        shutil.copy(os.path.join(runtime, "planner.png"), os.path.join(shots, "sway-planner.png"))
+    processes.stop()
+    shutil.rmtree(runtime, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) < 3:
+        print(__doc__)
+        return 2
+    program, scenario = os.path.abspath(sys.argv[1]), sys.argv[2]
+    shots = sys.argv[3] if len(sys.argv) > 3 else tempfile.mkdtemp(prefix="corvanta-shots-")
+    os.makedirs(shots, exist_ok=True)
+    print("screenshots in", shots)
+    processes = Processes()
+    try:
+        if scenario in ("openbox", "xfwm4"):
+            stacking_and_focus(X11Desktop(processes, scenario), program, processes, shots,
+                               scenario)
+        elif scenario == "cancel":
+            cancel_in_report(X11Desktop(processes, "openbox"), program, processes, shots)
+        elif scenario == "bare":
+            bare_server(X11Desktop(processes, None), program, processes, shots)
+        elif scenario == "dark":
+            dark_theme(X11Desktop(processes, "openbox"), program, processes, shots)
+        elif scenario == "sway":
+            sway(program, processes, shots)
+        else:
+            print("unknown scenario", scenario)
+            return 2
+    finally:
+        processes.stop()
+    print("%d failed" % len(FAILURES) if FAILURES else "all checks passed")
+    return 1 if FAILURES else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
