@@ -19,5 +19,7 @@ ctest --test-dir build --output-on-failure --parallel "$jobs"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
     -DCMAKE_CXX_COMPILER=clang++ -DCORVANTA_SANITIZE=ON -DCORVANTA_FUZZ=ON
 cmake --build build-sanitize
+# Leaks of system libraries are not the project's; tests/sanitizers/lsan.supp names them.
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 # The package check builds and starts the plain program; it is not repeated here.
 ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" --label-exclude package

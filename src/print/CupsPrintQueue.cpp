@@ -7,7 +7,8 @@
 
 namespace corvanta {
 
-// The few libcups functions the queue calls, resolved from the library loaded at run time.
+// The few libcups functions the queue calls, resolved from the library loaded at run time. Once
+// loaded, libcups stays loaded: its own caches and connections live in it.
 struct CupsLibrary {
     void* handle = nullptr;
     decltype(&::cupsGetDests2) getDests = nullptr;
@@ -17,12 +18,6 @@ struct CupsLibrary {
     decltype(&::cupsPrintFile2) printFile = nullptr;
     decltype(&::cupsLastError) lastError = nullptr;
     decltype(&::cupsLastErrorString) lastErrorString = nullptr;
-
-    ~CupsLibrary() {
-        if (handle != nullptr) {
-            dlclose(handle);
-        }
-    }
 
     std::string lastErrorText() const {
         const char* text = lastErrorString();

@@ -56,9 +56,9 @@ class Processes:
     def __init__(self):
         self.started = []
 
-    def start(self, command, env=None, **kwargs):
-        process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, **kwargs)
+    def start(self, command, env=None, log=None, **kwargs):
+        output = open(log, "w") if log else subprocess.DEVNULL
+        process = subprocess.Popen(command, env=env, stdout=output, stderr=output, **kwargs)
         self.started.append(process)
         return process
 
@@ -157,10 +157,14 @@ def centred(frame, within=1.0):
     return (abs(x - (SCREEN[0] - w) / 2) <= within and abs(y - (SCREEN[1] - h) / 2) <= within)
 
 
+PROGRAM_LOG = None
+
+
 def start_program(processes, desktop, program, extra_env=None):
+    """Starts the program; what it prints goes to the log, shown when a check failed."""
     env = dict(desktop.env)
     env.update(extra_env or {})
-    return processes.start([program], env=env)
+    return processes.start([program], env=env, log=PROGRAM_LOG)
 
 
 def stacking_and_focus(desktop, program, processes, shots, manager):
@@ -410,6 +414,8 @@ def main():
     shots = sys.argv[3] if len(sys.argv) > 3 else tempfile.mkdtemp(prefix="corvanta-shots-")
     os.makedirs(shots, exist_ok=True)
     print("screenshots in", shots)
+    global PROGRAM_LOG
+    PROGRAM_LOG = os.path.join(shots, scenario + "-program.log")
     processes = Processes()
     try:
         if scenario in ("openbox", "xfwm4"):
@@ -428,6 +434,9 @@ def main():
             return 2
     finally:
         processes.stop()
+    if FAILURES and os.path.exists(PROGRAM_LOG):
+        with open(PROGRAM_LOG) as log:
+            print("The program printed:\n" + log.read()[-6000:])
     print("%d failed" % len(FAILURES) if FAILURES else "all checks passed")
     return 1 if FAILURES else 0
 

@@ -1,0 +1,62 @@
+#include "platform/Announcement.h"
+
+#include "platform/FormWindow.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QTimer>
+
+namespace corvanta {
+namespace {
+
+QAccessibleInterface* roleFactory(const QString& key, QObject* object) {
+    // Qt asks for each class name up the hierarchy; answer once, for the plain widget.
+    if (key != QLatin1String("QWidget")) {
+        return nullptr;
+    }
+    if (auto* announcement = dynamic_cast<Announcement*>(object)) {
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
+    }
+    if (auto* window = dynamic_cast<FormWindow*>(object)) {
+        return new QAccessibleWidget(window, window->accessibleRole());
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Announcement::Announcement(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("corvanta_announcement"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void Announcement::announce(const QString& text) {
+    lastAnnounced_ = text;
+    // A notification is spoken when it appears: hide it, rename it, show it again.
+    hide();
+    setAccessibleName(text);
+    show();
+}
+
+void Announcement::announceAfter(int milliseconds, const QString& text) {
+    const int ticket = ++pending_;
+    QTimer::singleShot(milliseconds, this, [this, ticket, text] {
+        if (ticket == pending_) {
+            announce(text);
+        }
+    });
+}
+
+void installAccessibleRoles() {
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(roleFactory);
+        installed = true;
+    }
+}
+
+} // namespace corvanta
