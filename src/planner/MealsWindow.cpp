@@ -1,10 +1,12 @@
 #include "planner/MealsWindow.h"
 
+#include "platform/Announcement.h"
 #include "platform/QtWindowPlacement.h"
 #include "platform/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +16,11 @@
 
 namespace corvanta {
 namespace {
+
+// How long the announcement of the figures waits after a plan load, which rewrites all 88
+// boxes, and after Calc: a screen reader first works through the boxes' own events.
+constexpr int kAnnounceAfterPlanLoad = 1000;
+constexpr int kAnnounceAfterCalc = 500;
 
 // The longest text whose edits a box can undo.
 constexpr qsizetype kLongestUndoableText = 4096;
@@ -239,12 +246,17 @@ QGroupBox* addFrame(QWidget* parent, const Control& control) {
     return frame;
 }
 
-// Display boxes take no input, but their figures are what the user reads: keep the text dark
-// rather than the faint grey of a disabled box.
+// Display boxes take no focus and no typing, and the program writes them. Read-only rather
+// than disabled, so that screen readers present them as readable; grey like the window, so
+// that they look like the display fields they are, with the figures dark.
 void makeDisplayOnly(QLineEdit* box) {
-    box->setEnabled(false);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
     QPalette palette = box->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, kBlack);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
+        palette.setColor(group, QPalette::Text, kBlack);
+    }
     box->setPalette(palette);
 }
 
@@ -288,10 +300,24 @@ MealsWindow::MealsWindow(Dialogs& dialogs, QWidget* parent)
 
     buildTabOrder();
 
-    connect(options_, &QButtonGroup::idClicked, this,
-            [this](int index) { planner_.OptBtn_Click(index); });
-    connect(undo_, &QPushButton::clicked, this, [this] { planner_.UnDo_Click(); });
-    connect(calc_, &QPushButton::clicked, this, [this] { planner_.UCalcBtn_Click(); });
+    // The handlers run as they are; after them, screen readers hear the figures they wrote.
+    announcement_ = new Announcement(this);
+    connect(options_, &QButtonGroup::idClicked, this, [this](int index) {
+        planner_.OptBtn_Click(index);
+        announcement_->announceAfter(kAnnounceAfterPlanLoad, summary(Grid::Program));
+    });
+    connect(undo_, &QPushButton::clicked, this, [this] {
+        planner_.UnDo_Click();
+        if (calorieSelected_ != 0) {
+            announcement_->announceAfter(kAnnounceAfterPlanLoad, summary(Grid::Program));
+        }
+    });
+    connect(calc_, &QPushButton::clicked, this, [this] {
+        planner_.UCalcBtn_Click();
+        if (calorieSelected_ != 0) {
+            announcement_->announceAfter(kAnnounceAfterCalc, summary(Grid::User));
+        }
+    });
     connect(done_, &QPushButton::clicked, this, [this] { planner_.Done_Click(); });
     connect(print_, &QPushButton::clicked, this, [this] {
         if (printCommand_) {
@@ -300,6 +326,33 @@ MealsWindow::MealsWindow(Dialogs& dialogs, QWidget* parent)
     });
     // Closing the window from its title bar asks the Done question.
     setCloseHandler([this] { planner_.Done_Click(); });
+    // Return and Enter press the focused command button, as Space does.
+    for (QPushButton* button : {print_, done_, calc_, undo_}) {
+        button->installEventFilter(this);
+    }
+}
+
+bool MealsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
+    return FormWindow::eventFilter(watched, event);
+}
+
+QString MealsWindow::summary(Grid grid) const {
+    auto figure = [this, grid](Result result) {
+        const QString shown = box(Field::result(grid, result))->text().trimmed();
+        // A share of 0 shows as an empty box.
+        return shown.isEmpty() ? QStringLiteral("0") : shown;
+    };
+    return QStringLiteral("%1: %2 calories; carbs %3, proteins %4, fats %5 percent")
+        .arg(gridName(grid), figure(Result::Calories), figure(Result::Carbohydrate),
+             figure(Result::Protein), figure(Result::Fat));
 }
 
 void MealsWindow::buildTopControls() {
@@ -313,6 +366,8 @@ void MealsWindow::buildTopControls() {
 }
 
 void MealsWindow::buildCalorieStrip(QWidget* strip) {
+    // Screen readers name the strip by its heading when the focus enters it.
+    strip->setAccessibleName(toQString(kStripHeading.caption));
     options_ = new QButtonGroup(this);
     options_->setObjectName(QStringLiteral("OptBtn"));
     options_->setExclusive(true);
@@ -320,15 +375,17 @@ void MealsWindow::buildCalorieStrip(QWidget* strip) {
         const int offset = kLevelSpacing * (index - kFirstLevel);
         const QString kcal = QString::number(dailyTargetKcal(index));
         const Place label = kFirstLevelLabel;
-        addLabel(strip, qPrintable(QStringLiteral("Label%1").arg(index)), kcal,
-                 twipsRect(label.left + offset, label.top, label.width, label.height), windowFont(),
-                 kBlue);
+        QLabel* caption =
+            addLabel(strip, qPrintable(QStringLiteral("Label%1").arg(index)), kcal,
+                     twipsRect(label.left + offset, label.top, label.width, label.height),
+                     windowFont(), kBlue);
         const Place button = kFirstLevelOption;
         auto* option = new QRadioButton(strip);
         option->setObjectName(QStringLiteral("OptBtn"));
         option->setGeometry(
             twipsRect(button.left + offset, button.top, button.width, button.height));
         option->setAccessibleName(kcal + QStringLiteral(" kcal"));
+        caption->setBuddy(option);
         options_->addButton(option, index);
     }
 }
@@ -367,13 +424,14 @@ void MealsWindow::buildResults(QGroupBox* frame, Grid grid) {
     const QColor colour = grid == Grid::User ? kBlue : kBlack;
     addLabel(frame, area.percent, windowFont(), colour);
     for (const ResultLine& line : area.lines) {
-        addLabel(frame, line.label, windowFont(), colour);
+        QLabel* caption = addLabel(frame, line.label, windowFont(), colour);
         const QString description = line.result == Result::Calories
                                         ? QStringLiteral("%1, Calories").arg(gridName(grid))
                                         : QStringLiteral("%1, %2 (%3)")
                                               .arg(gridName(grid), toQString(line.label.caption),
                                                    toQString(area.percent.caption));
         addBox(frame, Field::result(grid, line.result), line.box.pixels(), description);
+        caption->setBuddy(box(Field::result(grid, line.result)));
     }
 }
 
@@ -432,7 +490,17 @@ std::string MealsWindow::text(Field field) const {
 }
 
 void MealsWindow::setText(Field field, std::string_view text) {
-    box(field)->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    QLineEdit* written = box(field);
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // Writing the text a box already shows changes nothing a user could tell, except where the
+    // cursor stands and what the box could undo: do just that part. A plan load rewrites 88
+    // boxes, most with what they show, and each real rewrite is laid out again and announced
+    // to input methods and screen readers.
+    if (written->text() == shown && !written->isUndoAvailable() && !written->isRedoAvailable()) {
+        written->end(false);
+        return;
+    }
+    written->setText(shown);
 }
 
 bool MealsWindow::isOptionOn(int index) const {

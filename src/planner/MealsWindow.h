@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace corvanta {
 
+class Announcement;
 class Dialogs;
 
 // The planner window: the calorie-level strip, the Program and User grids with their result
@@ -36,8 +37,12 @@ public:
     // The handler of the Print button.
     void setPrintCommand(std::function<void()> command) { printCommand_ = std::move(command); }
 
+    // The announcement screen readers hear after a plan load and after Calc.
+    const Announcement& announcement() const { return *announcement_; }
+
 protected:
     void formLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildTopControls();
@@ -49,9 +54,12 @@ private:
     // The one way a box is made: named, placed, described for screen readers, and display-only
     // unless the user types into it.
     void addBox(QWidget* frame, Field field, QRect geometry, const QString& description);
+    // The figures of a grid's result boxes, as one sentence.
+    QString summary(Grid grid) const;
 
     Planner planner_;
     std::function<void()> printCommand_;
+    Announcement* announcement_ = nullptr;
     std::array<QLineEdit*, kFieldCount> boxes_{};
     QButtonGroup* options_ = nullptr;
     QPushButton* print_ = nullptr;

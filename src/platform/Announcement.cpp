@@ -4,10 +4,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QTimer>
 
 namespace corvanta {
 namespace {
+
+constexpr int kWhileModalRetry = 500;
 
 QAccessibleInterface* roleFactory(const QString& key, QObject* object) {
     // Qt asks for each class name up the hierarchy; answer once, for the plain widget.
@@ -35,6 +38,11 @@ Announcement::Announcement(QWidget* parent)
 }
 
 void Announcement::announce(const QString& text) {
+    // While a message box waits for its answer, the screen reader is reading that: wait too.
+    if (QApplication::activeModalWidget() != nullptr) {
+        announceAfter(kWhileModalRetry, text);
+        return;
+    }
     lastAnnounced_ = text;
     // A notification is spoken when it appears: hide it, rename it, show it again.
     hide();

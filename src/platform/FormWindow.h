@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QWidget>
 #include <functional>
@@ -31,6 +32,9 @@ public:
     // What closing the window from its title bar does instead of closing it. The windows are
     // never destroyed: the program ends only through its own questions.
     void setCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+
+    // What screen readers take the window for: a frame, unless a window says otherwise.
+    virtual QAccessible::Role accessibleRole() const { return QAccessible::Window; }
 
 protected:
     // The window's load step, run before it is first shown.

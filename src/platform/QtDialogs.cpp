@@ -69,6 +69,9 @@ Answer QtDialogs::show(const Message& message) {
         break;
     }
     box.setDefaultButton(first);
+    // Escape answers OK in an error report: only an explicit Cancel ends the program. In a
+    // Yes/No question it answers No.
+    box.setEscapeButton(message.buttons == Buttons::YesNo ? QMessageBox::No : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
 
     switch (box.exec()) {
@@ -79,8 +82,7 @@ Answer QtDialogs::show(const Message& message) {
     case QMessageBox::No:
         return Answer::No;
     default:
-        // Escape answers Cancel or No through the box's own escape button; any other way of
-        // closing it counts as the answer that ends nothing.
+        // Any other way of closing the box counts as the answer that ends nothing.
         return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }
 }

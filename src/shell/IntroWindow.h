@@ -23,6 +23,9 @@ public:
 
     void cmdOK_Click();
 
+    // A dialog to screen readers, so that they read its title and text when it opens.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Dialog; }
+
 protected:
     void formLoad() override;
 

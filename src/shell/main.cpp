@@ -1,3 +1,4 @@
+#include "platform/Announcement.h"
 #include "platform/FormWindow.h"
 #include "platform/QtDialogs.h"
 #include "platform/Version.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setWindowIcon(icon);
     corvanta::installFontSubstitutes();
+    corvanta::installAccessibleRoles();
     // The windows' colours are laid out against a light window: keep one under a dark theme.
     QApplication::setPalette(corvanta::lightPalette());
 

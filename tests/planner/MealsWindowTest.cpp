@@ -1,6 +1,7 @@
 #include "planner/MealsWindow.h"
 
 #include "planner/MemoryFieldModel.h"
+#include "platform/Announcement.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 
@@ -122,16 +123,18 @@ TEST_F(MealsWindowTest, FontsAndColoursAreAsLaidOut) {
 }
 
 TEST_F(MealsWindowTest, EveryBoxExistsAsALineEditAndOnlyUserGridBoxesTakeInput) {
-    int enabled = 0;
+    int entries = 0;
     for (const Field& field : allFields()) {
         auto* box = child<QLineEdit>(std::string(field.name()).c_str());
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box, window->box(field));
         EXPECT_TRUE(box->text().isEmpty());
-        enabled += box->isEnabled() ? 1 : 0;
-        EXPECT_EQ(box->isEnabled(), field.isEntry()) << field.name();
+        EXPECT_TRUE(box->isEnabled()) << "display boxes are read-only, not disabled";
+        entries += box->isReadOnly() ? 0 : 1;
+        EXPECT_EQ(box->isReadOnly(), !field.isEntry()) << field.name();
+        EXPECT_EQ(box->focusPolicy() == Qt::NoFocus, !field.isEntry()) << field.name();
     }
-    EXPECT_EQ(enabled, 50);
+    EXPECT_EQ(entries, 50);
     EXPECT_EQ(window->findChild<QLineEdit*>("UTbreadTxtBx"), nullptr);
     EXPECT_EQ(window->findChild<QLineEdit*>("UNLmeatTxtBx"), nullptr);
 }
@@ -250,7 +253,9 @@ TEST_F(MealsWindowTest, ScreenReadersCanNameAndReadEveryControl) {
         EXPECT_EQ(iface->role(), QAccessible::EditableText);
         EXPECT_EQ(iface->text(QAccessible::Name), c.name);
         EXPECT_EQ(iface->text(QAccessible::Value), c.value);
-        EXPECT_EQ(iface->state().disabled, c.readOnly) << "display boxes stay readable";
+        EXPECT_FALSE(iface->state().disabled) << "display boxes stay readable";
+        EXPECT_EQ(iface->state().readOnly, c.readOnly);
+        EXPECT_EQ(iface->state().focusable, !c.readOnly);
     }
     // Every box has a name of its own.
     QSet<QString> names;
@@ -258,6 +263,14 @@ TEST_F(MealsWindowTest, ScreenReadersCanNameAndReadEveryControl) {
         names.insert(accessible(window->box(field))->text(QAccessible::Name));
     }
     EXPECT_EQ(names.size(), static_cast<qsizetype>(kFieldCount));
+
+    EXPECT_EQ(accessible(child<QGroupBox>("Frame1"))->text(QAccessible::Name),
+              "Select Your Daily Calorie Intake");
+    EXPECT_EQ(child<QLabel>("Label3")->buddy(),
+              window->findChild<QButtonGroup*>("OptBtn")->button(3));
+    EXPECT_EQ(child<QLabel>("UCalorieLbl")->buddy(), child<QLineEdit>("UCalTxtBx"));
+    EXPECT_EQ(accessible(window.get())->role(), QAccessible::Window);
+    EXPECT_EQ(accessible(window.get())->text(QAccessible::Name), "Meal Planner");
 
     QAccessibleInterface* option =
         accessible(window->findChild<QButtonGroup*>("OptBtn")->button(1));
@@ -291,6 +304,69 @@ TEST_F(MealsWindowTest, ABoxKeepsAPastedMegabyteExactlyAndCalcReportsIt) {
     QTest::mouseClick(child<QPushButton>("UCalcBtn"), Qt::LeftButton);
     ASSERT_EQ(dialogs.errorReports().size(), 1U) << "not a count: reported, not cut to 3";
     EXPECT_EQ(child<QLineEdit>("UTbreadTxTbx")->text(), "5") << "the row keeps its total";
+}
+
+TEST_F(MealsWindowTest, ScreenReadersHearTheFiguresAfterALevelAndAfterCalc) {
+    showAndActivate();
+    QTest::mouseClick(window->findChild<QButtonGroup*>("OptBtn")->button(4), Qt::LeftButton);
+    EXPECT_TRUE(window->announcement().lastAnnounced().isEmpty())
+        << "the boxes' own events go first";
+    QTRY_COMPARE_WITH_TIMEOUT(window->announcement().lastAnnounced(),
+                              QStringLiteral("Program: 1795 calories; carbs 55, proteins 21, "
+                                             "fats 24 percent"),
+                              3000);
+    QAccessibleInterface* notice =
+        QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("corvanta_announcement"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->text(QAccessible::Name), window->announcement().lastAnnounced());
+
+    window->setText(fieldNamed("UNbreadTxtBx"), "3");
+    QTest::mouseClick(child<QPushButton>("UCalcBtn"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window->announcement().lastAnnounced(),
+                              QStringLiteral("User: 1875 calories; carbs 55, proteins 20, "
+                                             "fats 25 percent"),
+                              3000);
+    EXPECT_EQ(child<QLineEdit>("UCalTxtBx")->text(), "1875");
+}
+
+TEST_F(MealsWindowTest, ReturnAndEnterPressTheFocusedButton) {
+    showAndActivate();
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        dialogs.events.clear();
+        auto* calc = child<QPushButton>("UCalcBtn");
+        calc->setFocus();
+        QTest::keyClick(calc, static_cast<Qt::Key>(key));
+        EXPECT_EQ(dialogs.events, (std::vector<std::string>{
+                                      "beep", "box: You must make a Calorie selection first"}));
+    }
+    int printed = 0;
+    window->setPrintCommand([&printed] { ++printed; });
+    child<QPushButton>("Print")->setFocus();
+    QTest::keyClick(child<QPushButton>("Print"), Qt::Key_Return);
+    EXPECT_EQ(printed, 1);
+}
+
+TEST_F(MealsWindowTest, WritingTheTextABoxShowsLeavesItAsIfWritten) {
+    showAndActivate();
+    const Field field = fieldNamed("UAbreadTxtBx");
+    QLineEdit* box = window->box(field);
+    window->setText(field, "12");
+    box->setCursorPosition(0);
+    box->setSelection(0, 1);
+    window->setText(field, "12");
+    EXPECT_EQ(box->text(), "12");
+    EXPECT_EQ(box->cursorPosition(), 2) << "the cursor goes to the end, as after any write";
+    EXPECT_FALSE(box->hasSelectedText());
+
+    // What the user typed since the last write is no longer to be undone.
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "2");
+    ASSERT_TRUE(box->isUndoAvailable());
+    window->setText(field, "12");
+    EXPECT_FALSE(box->isUndoAvailable());
 }
 
 TEST_F(MealsWindowTest, NumbersDoNotFollowTheUsersLocale) {

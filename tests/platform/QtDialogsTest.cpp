@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -43,6 +44,30 @@ void answerNextBox(QMessageBox::StandardButton answer, SeenBox& seen) {
             box.grab().save(shot + "/box-" + QString::number(box.standardButtons()) + ".png");
         }
     });
+}
+
+// Presses Escape in the next message box.
+void escapeNextBox() {
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+}
+
+TEST(QtDialogsTest, EscapeAnswersOkInAReportAndNoInAQuestion) {
+    QtDialogs dialogs;
+    escapeNextBox();
+    EXPECT_EQ(dialogs.show({.text = "report",
+                            .buttons = Buttons::OkCancel,
+                            .icon = Icon::Exclamation,
+                            .caption = "Error Message"}),
+              Answer::Ok)
+        << "only an explicit Cancel ends the program";
+    escapeNextBox();
+    EXPECT_EQ(dialogs.show({.text = "question", .buttons = Buttons::YesNo}), Answer::No);
+    escapeNextBox();
+    EXPECT_EQ(dialogs.show({.text = "refusal"}), Answer::Ok);
 }
 
 TEST(QtDialogsTest, ShowsARealModalBoxWithTheApplicationTitleAndReturnsTheAnswer) {

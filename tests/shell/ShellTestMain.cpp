@@ -1,6 +1,7 @@
 // The shell tests' main(): the GoogleTest run on Qt's offscreen platform, or, with
 // --scenario NAME, one of the scenarios below that end the process, which ProgramEndTest runs in
 // a child process.
+#include "platform/Announcement.h"
 #include "platform/FormWindow.h"
 #include "platform/QtDialogs.h"
 #include "print/CupsPrintQueue.h"
@@ -61,5 +62,6 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     corvanta::installFontSubstitutes();
+    corvanta::installAccessibleRoles();
     return scenario ? runScenario(argv[2]) : RUN_ALL_TESTS();
 }

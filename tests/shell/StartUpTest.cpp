@@ -3,6 +3,7 @@
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
@@ -46,6 +47,11 @@ TEST_F(StartUpTest, TheTitleScreenStandsCentredInFrontOfTheMaximizedBackground) 
     // The title screen is already shown when its load step centres it: its outer size counts.
     EXPECT_EQ(intro.pos(), centred(intro, intro.frameGeometry().size()));
     EXPECT_FALSE(app->mealsCreated()) << "the planner window comes with OK";
+    QAccessibleInterface* title = QAccessible::queryAccessibleInterface(&intro);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->role(), QAccessible::Dialog) << "screen readers read it when it opens";
+    EXPECT_EQ(title->text(QAccessible::Name), "Introduction");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&background)->role(), QAccessible::Window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&intro));
     EXPECT_EQ(QApplication::activeWindow(), &intro);
     EXPECT_TRUE(dialogs.events.empty());

@@ -1,6 +1,7 @@
 // The main() of the test programs that need a QApplication: headless on Qt's offscreen
 // platform unless the caller chose one. It picks the platform itself, since test discovery runs
 // the binary without the tests' environment.
+#include "platform/Announcement.h"
 #include "platform/FormWindow.h"
 
 #include <QApplication>
@@ -13,5 +14,6 @@ int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     corvanta::installFontSubstitutes();
+    corvanta::installAccessibleRoles();
     return RUN_ALL_TESTS();
 }
