@@ -21,6 +21,7 @@ test_packages=(
     xvfb xauth xdotool x11-utils imagemagick python3-pil
     openbox xfwm4 dbus-daemon qt6-gtk-platformtheme
     sway wtype grim qt6-wayland
+    at-spi2-core python3-pyatspi orca
     clang libclang-rt-14-dev clang-tidy cppcheck
     libbenchmark-dev
 )

@@ -19,7 +19,7 @@ namespace {
 
 // How long the announcement of the figures waits after a plan load, which rewrites all 88
 // boxes, and after Calc: a screen reader first works through the boxes' own events.
-constexpr int kAnnounceAfterPlanLoad = 1000;
+constexpr int kAnnounceAfterPlanLoad = 1500;
 constexpr int kAnnounceAfterCalc = 500;
 
 // The longest text whose edits a box can undo.
