@@ -17,7 +17,7 @@ test_packages=(
     googletest libgtest-dev
     cups-daemon cups-client
     poppler-utils
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream lintian devscripts mmdebstrap man-db
     xvfb xauth xdotool x11-utils imagemagick python3-pil
     openbox xfwm4 dbus-daemon qt6-gtk-platformtheme
     sway wtype grim qt6-wayland
@@ -39,7 +39,7 @@ run) wanted=("${run_packages[@]}") ;;
 test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
 headless) wanted=("${headless_packages[@]}") ;;
 bench) wanted=("${run_packages[@]}" "${bench_packages[@]}") ;;
-package) wanted=("${run_packages[@]}" dpkg-dev file) ;;
+package) wanted=("${run_packages[@]}" dpkg-dev file git) ;;
 *)
     echo "usage: $0 [run|test|headless|bench|package]" >&2
     exit 2
