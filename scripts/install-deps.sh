@@ -27,7 +27,7 @@ test_packages=(
 )
 # The start-up probe of the benchmarks.
 bench_packages=(
-    time xvfb xauth xdotool libbenchmark-dev
+    libbenchmark-dev
 )
 # A virtual display served to VNC viewers on this machine, for running without a desktop.
 headless_packages=(

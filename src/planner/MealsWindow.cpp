@@ -304,18 +304,21 @@ MealsWindow::MealsWindow(Dialogs& dialogs, QWidget* parent)
     announcement_ = new Announcement(this);
     connect(options_, &QButtonGroup::idClicked, this, [this](int index) {
         planner_.OptBtn_Click(index);
-        announcement_->announceAfter(kAnnounceAfterPlanLoad, summary(Grid::Program));
+        announcement_->announceAfter(kAnnounceAfterPlanLoad,
+                                     [this] { return summary(Grid::Program); });
     });
     connect(undo_, &QPushButton::clicked, this, [this] {
         planner_.UnDo_Click();
         if (calorieSelected_ != 0) {
-            announcement_->announceAfter(kAnnounceAfterPlanLoad, summary(Grid::Program));
+            announcement_->announceAfter(kAnnounceAfterPlanLoad,
+                                         [this] { return summary(Grid::Program); });
         }
     });
     connect(calc_, &QPushButton::clicked, this, [this] {
         planner_.UCalcBtn_Click();
         if (calorieSelected_ != 0) {
-            announcement_->announceAfter(kAnnounceAfterCalc, summary(Grid::User));
+            announcement_->announceAfter(kAnnounceAfterCalc,
+                                         [this] { return summary(Grid::User); });
         }
     });
     connect(done_, &QPushButton::clicked, this, [this] { planner_.Done_Click(); });

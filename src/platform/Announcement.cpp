@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QTimer>
 
 namespace corvanta {
 namespace {
@@ -35,12 +34,18 @@ Announcement::Announcement(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 1, 1);
     hide();
+    delay_.setSingleShot(true);
+    connect(&delay_, &QTimer::timeout, this, [this] {
+        if (pending_) {
+            announce(pending_());
+        }
+    });
 }
 
 void Announcement::announce(const QString& text) {
     // While a message box waits for its answer, the screen reader is reading that: wait too.
     if (QApplication::activeModalWidget() != nullptr) {
-        announceAfter(kWhileModalRetry, text);
+        announceAfter(kWhileModalRetry, [text] { return text; });
         return;
     }
     lastAnnounced_ = text;
@@ -50,13 +55,9 @@ void Announcement::announce(const QString& text) {
     show();
 }
 
-void Announcement::announceAfter(int milliseconds, const QString& text) {
-    const int ticket = ++pending_;
-    QTimer::singleShot(milliseconds, this, [this, ticket, text] {
-        if (ticket == pending_) {
-            announce(text);
-        }
-    });
+void Announcement::announceAfter(int milliseconds, std::function<QString()> text) {
+    pending_ = std::move(text);
+    delay_.start(milliseconds);
 }
 
 void installAccessibleRoles() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace corvanta {
 
@@ -13,16 +15,18 @@ public:
 
     // Speaks the text now.
     void announce(const QString& text);
-    // Speaks the text after the given delay, once the screen reader has caught up with the
-    // events of what just changed; a later announcement replaces one still waiting.
-    void announceAfter(int milliseconds, const QString& text);
+    // Speaks a text after the given delay, once the screen reader has caught up with the events
+    // of what just changed; a later announcement replaces one still waiting. The text is made
+    // when it is spoken, so that asking costs the caller nothing.
+    void announceAfter(int milliseconds, std::function<QString()> text);
 
     // What was announced last.
     QString lastAnnounced() const { return lastAnnounced_; }
 
 private:
     QString lastAnnounced_;
-    int pending_ = 0;
+    std::function<QString()> pending_;
+    QTimer delay_;
 };
 
 // Gives the program's windows and announcements their roles for screen readers: a window is a

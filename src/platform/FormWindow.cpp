@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
-#include <QRegularExpression>
 
 namespace corvanta {
 
@@ -111,9 +110,11 @@ void shrinkFontToFit(QLabel* label) {
     while (font.pointSizeF() > 6) {
         const QFontMetrics metrics(font);
         bool fits = box.contains(metrics.boundingRect(box, flags, label->text()));
-        for (const QString& word :
-             label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-            fits = fits && metrics.horizontalAdvance(word) <= box.width();
+        // Each word must fit a line of its own: word wrapping never breaks a word.
+        for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+            for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                fits = fits && metrics.horizontalAdvance(word) <= box.width();
+            }
         }
         if (fits) {
             break;

@@ -3,7 +3,6 @@
 #include "platform/ErrorTrap.h"
 
 #include <QPainter>
-#include <QRegion>
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
@@ -12,6 +11,40 @@ namespace corvanta {
 namespace {
 
 const QColor kBeforeFirstPaint(192, 255, 192);
+
+// The part of `earlier` that `cover` leaves showing, where that is one box (or none); where the
+// uncovered part would take two boxes or more, `earlier` whole.
+QRect uncovered(const QRect& earlier, const QRect& cover) {
+    if (!earlier.intersects(cover)) {
+        return earlier;
+    }
+    if (cover.contains(earlier)) {
+        return {};
+    }
+    const bool fullWidth = cover.left() <= earlier.left() && cover.right() >= earlier.right();
+    const bool fullHeight = cover.top() <= earlier.top() && cover.bottom() >= earlier.bottom();
+    if (fullWidth) {
+        const bool above = earlier.top() < cover.top();
+        const bool below = earlier.bottom() > cover.bottom();
+        if (above && !below) {
+            return earlier.adjusted(0, 0, 0, cover.top() - 1 - earlier.bottom());
+        }
+        if (below && !above) {
+            return earlier.adjusted(0, cover.bottom() + 1 - earlier.top(), 0, 0);
+        }
+    }
+    if (fullHeight) {
+        const bool left = earlier.left() < cover.left();
+        const bool right = earlier.right() > cover.right();
+        if (left && !right) {
+            return earlier.adjusted(0, 0, cover.left() - 1 - earlier.right(), 0);
+        }
+        if (right && !left) {
+            return earlier.adjusted(cover.right() + 1 - earlier.left(), 0, 0, 0);
+        }
+    }
+    return earlier;
+}
 
 } // namespace
 
@@ -48,18 +81,14 @@ void BackgroundWindow::fillBox(std::int64_t x1, std::int64_t y1, std::int64_t x2
     if (box.isEmpty()) {
         return;
     }
-    drawing_.push_back({box, QColor(colour.red, colour.green, colour.blue)});
-    // Drop what later boxes cover whole: from the newest back, gather what is covered.
-    QRegion covered;
-    for (std::size_t i = drawing_.size(); i-- > 0;) {
-        FilledBox& filled = drawing_[i];
-        if (QRegion(filled.box).subtracted(covered).isEmpty()) {
-            filled.box = QRect();
-        } else {
-            covered += filled.box;
-        }
+    // What the new box covers of earlier ones can never show again: drop an earlier box it
+    // covers whole, and trim one it covers across its whole width or height to the part that
+    // still shows, where that part is a single box. One pass over the drawing per box.
+    for (FilledBox& earlier : drawing_) {
+        earlier.box = uncovered(earlier.box, box);
     }
-    std::erase_if(drawing_, [](const FilledBox& filled) { return filled.box.isNull(); });
+    std::erase_if(drawing_, [](const FilledBox& filled) { return filled.box.isEmpty(); });
+    drawing_.push_back({box, QColor(colour.red, colour.green, colour.blue)});
     update(box);
 }
 

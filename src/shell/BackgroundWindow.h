@@ -14,8 +14,8 @@ class Dialogs;
 
 // The background window: maximized behind the other windows, painted in a blue gradient.
 // What PaintGradient draws is kept as a list of filled boxes, the window's persistent drawing,
-// which it shows again whenever it is exposed. A box that a later one covers whole is dropped,
-// so the list stays as small as one gradient.
+// which it shows again whenever it is exposed. What a later box covers is cut from the earlier
+// ones, so the list stays as small as one gradient.
 class BackgroundWindow : public FormWindow, public DrawingSurface {
 public:
     explicit BackgroundWindow(Dialogs& dialogs, QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "platform/ErrorTrap.h"
 #include "platform/QtWindowPlacement.h"
+#include "platform/StylePixmaps.h"
 #include "platform/Version.h"
 
 #include <QGroupBox>
@@ -58,8 +59,6 @@ IntroWindow::IntroWindow(Dialogs& dialogs, QWidget* parent)
     copy->setGeometry(twipsRect(180, 225, 1725, 1050));
     copy->setWordWrap(true);
     copy->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The window font is the desktop's: where it is large, the version line still fits its box.
-    shrinkFontToFit(copy);
     setTextColour(copy, QColor(0, 128, 0));
 
     QGroupBox* okFrame = addFrame(this, "frmOk", twipsRect(5895, 765, 960, 645), true);
@@ -87,6 +86,21 @@ void IntroWindow::formLoad() {
         });
     });
     trap.step([this] { showForm(); });
+}
+
+void IntroWindow::showEvent(QShowEvent* event) {
+    // The window font is the desktop's: where it is large, the version line still fits its box.
+    // Fitted when the window is first shown rather than when it is made, so that measuring
+    // text (which loads the font database) does not hold up the start.
+    if (!versionFitted_) {
+        versionFitted_ = true;
+        // The frames are about to be drawn for the first time.
+        preloadStylePixmaps();
+        if (auto* copy = findChild<QLabel*>(QStringLiteral("lblCopy"))) {
+            shrinkFontToFit(copy);
+        }
+    }
+    FormWindow::showEvent(event);
 }
 
 void IntroWindow::cmdOK_Click() {

@@ -28,9 +28,11 @@ public:
 
 protected:
     void formLoad() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     Dialogs& dialogs_;
+    bool versionFitted_ = false;
     FormWindow* background_ = nullptr;
     std::function<FormWindow&()> planner_;
 };

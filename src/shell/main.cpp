@@ -5,9 +5,9 @@
 #include "print/CupsPrintQueue.h"
 #include "print/QtPrinterDevice.h"
 #include "shell/Application.h"
+#include "shell/ApplicationIcon.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -18,12 +18,7 @@ int main(int argc, char* argv[]) {
     // window caption.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.corvanta.Corvanta"));
 
-    QIcon icon;
-    // Title bars and task switchers use the small sizes; menus take the installed theme icons.
-    for (int size : {16, 22, 24, 32, 48, 64}) {
-        icon.addFile(QStringLiteral(":/icons/corvanta-%1.png").arg(size), QSize(size, size));
-    }
-    QApplication::setWindowIcon(icon);
+    corvanta::setApplicationIconSoon();
     corvanta::installFontSubstitutes();
     corvanta::installAccessibleRoles();
     // The windows' colours are laid out against a light window: keep one under a dark theme.

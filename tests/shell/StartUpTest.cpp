@@ -1,4 +1,5 @@
 #include "shell/Application.h"
+#include "shell/ApplicationIcon.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 
 namespace corvanta {
 namespace {
@@ -88,6 +90,51 @@ TEST_F(StartUpTest, ThePlannersPrintButtonPrintsTheSheetToThePrinter) {
     EXPECT_EQ(printer.lines.at(2), std::string(33, ' ') + "BREAKFAST");
     EXPECT_EQ(printer.lines.at(3),
               "     Bread ________________ ________________ ________________ ________________");
+}
+
+TEST_F(StartUpTest, TheDrawingShowsEveryBoxAsDrawnInItsOrder) {
+    BackgroundWindow& background = app->background();
+    background.showForm();
+    const int width = background.width();
+    const int height = background.height();
+    // The same boxes painted one over the other on a plain picture.
+    QImage expected = background.surface();
+    QPainter painter(&expected);
+    std::mt19937 random(7);
+    for (int i = 0; i < 300; ++i) {
+        const auto pixel = [&](int limit) {
+            return static_cast<int>(random() % (limit + 40)) - 20;
+        };
+        int left = pixel(width), right = pixel(width), top = pixel(height), bottom = pixel(height);
+        if (i % 3 == 0) { // full-width bands, as the gradient draws them
+            left = 0;
+            right = width;
+        }
+        const QRect box = QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                                QPoint(std::max(left, right), std::max(top, bottom)));
+        const Rgb colour{static_cast<int>(random() % 256), static_cast<int>(random() % 256),
+                         static_cast<int>(random() % 256)};
+        background.fillBox(box.left() * 15, box.top() * 15, box.right() * 15, box.bottom() * 15,
+                           colour);
+        painter.fillRect(box.intersected(QRect(0, 0, width, height)),
+                         QColor(colour.red, colour.green, colour.blue));
+    }
+    painter.end();
+    EXPECT_TRUE(background.surface() == expected);
+    EXPECT_LT(background.drawnBoxes(), 300U) << "covered boxes are dropped";
+}
+
+TEST(ApplicationIconTest, TheIconHasEverySizeTheWindowsUse) {
+    const QIcon icon = applicationIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (int size : {16, 22, 24, 32, 48, 64}) {
+        SCOPED_TRACE(size);
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+        const QImage image = icon.pixmap(size).toImage();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(size, size));
+        EXPECT_GT(image.pixelColor(size / 2, size / 2).alpha(), 0) << "the picture is drawn";
+    }
 }
 
 TEST_F(StartUpTest, TheTitleScreenShowsItsTitleAndVersion) {

@@ -1,0 +1,59 @@
+#include "platform/StylePixmaps.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QStyle>
+
+namespace corvanta {
+namespace {
+
+// The frame of a group box in the Fusion style.
+constexpr const char* kGroupBoxFrame =
+    ":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png";
+
+// A number as QPixmap::load writes it into its cache key: each byte from the lowest, its low
+// hex digit first.
+template <typename Number> QString cacheHex(Number number) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    QString text;
+    for (std::size_t byte = 0; byte < sizeof(Number); ++byte) {
+        const auto bits =
+            static_cast<unsigned>((static_cast<quint64>(number) >> (8 * byte)) & 0xff);
+        text += QLatin1Char(kDigits[bits & 0xf]);
+        text += QLatin1Char(kDigits[bits >> 4]);
+    }
+    return text;
+}
+
+// The key under which QPixmap::load(path) looks for the picture in the pixmap cache.
+QString loadCacheKey(const QFileInfo& file) {
+    constexpr unsigned kPixmapType = 0;
+    return QStringLiteral("qt_pixmap") + file.absoluteFilePath() +
+           cacheHex(static_cast<unsigned>(file.lastModified().toSecsSinceEpoch())) +
+           cacheHex(static_cast<quint64>(file.size())) + cacheHex(kPixmapType);
+}
+
+} // namespace
+
+void preloadStylePixmaps() {
+    const QStyle* style = QApplication::style();
+    if (style == nullptr ||
+        style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        return;
+    }
+    const QFileInfo file(QString::fromLatin1(kGroupBoxFrame));
+    if (!file.exists()) {
+        return;
+    }
+    QImageReader reader(file.absoluteFilePath(), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) {
+        QPixmapCache::insert(loadCacheKey(file), QPixmap::fromImage(image));
+    }
+}
+
+} // namespace corvanta
