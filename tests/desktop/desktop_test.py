@@ -8,6 +8,7 @@ Scenarios:
                   focus and Enter at start, centring by the outer size, a message box in
                   front of the planner, Done ending the program with status 0.
   cancel          openbox: Cancel in an error report ends the program with status 0.
+  pictures        openbox: the README's pictures, into SHOTS_DIR (docs/).
   bare            Xvfb with no window manager: the background covers the screen.
   dark            openbox under a dark GTK theme: the planner's texts keep their contrast.
   sway            sway as a headless Wayland compositor, run as an unprivileged user: the
@@ -260,6 +261,38 @@ def cancel_in_report(desktop, program, processes, shots):
         check(status == 0, "cancel: Cancel ends the program with status 0 (%s)" % status)
 
 
+def readme_pictures(desktop, program, processes, shots):
+    """The README's pictures: the title screen, the planner with a day recalculated, and the
+    planner over the background."""
+    start_program(processes, desktop, program)
+    if not check(desktop.wait_window("Introduction"), "pictures: the title screen shows"):
+        return
+    time.sleep(0.8)
+    scaled = (SCREEN[0] * 3 // 4, SCREEN[1] * 3 // 4)
+
+    def save_screen(name):
+        shot = Image.open(desktop.screenshot(os.path.join(shots, "screen.png"))).convert("RGB")
+        shot.resize(scaled, Image.LANCZOS).save(os.path.join(shots, name))
+
+    save_screen("title-screen.png")
+    desktop.key("Return")
+    meals = desktop.wait_window("Meal Planner", 10)
+    if not check(meals, "pictures: Enter opens the planner window"):
+        return
+    time.sleep(0.5)
+    desktop.click(meals, 272, 56)  # 1800 kcal
+    desktop.click(meals, 216, 308)  # lunch bread/starch: one serving more
+    desktop.key("ctrl+a")
+    desktop.run("xdotool", "type", "3")
+    desktop.click(meals, 520, 520)  # Calc
+    time.sleep(0.8)
+    x, y, w, h = desktop.frame_geometry(meals)
+    shot = Image.open(desktop.screenshot(os.path.join(shots, "screen.png"))).convert("RGB")
+    shot.crop((x, y, x + w, y + h)).save(os.path.join(shots, "planner-window.png"))
+    save_screen("planner-over-background.png")
+    os.remove(os.path.join(shots, "screen.png"))
+
+
 def bare_server(desktop, program, processes, shots):
     start_program(processes, desktop, program)
     background = desktop.wait_window("Zuduzaduv")
@@ -423,6 +456,8 @@ def main():
                                scenario)
         elif scenario == "cancel":
             cancel_in_report(X11Desktop(processes, "openbox"), program, processes, shots)
+        elif scenario == "pictures":
+            readme_pictures(X11Desktop(processes, "openbox"), program, processes, shots)
         elif scenario == "bare":
             bare_server(X11Desktop(processes, None), program, processes, shots)
         elif scenario == "dark":

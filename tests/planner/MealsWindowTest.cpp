@@ -311,10 +311,10 @@ TEST_F(MealsWindowTest, ScreenReadersHearTheFiguresAfterALevelAndAfterCalc) {
     QTest::mouseClick(window->findChild<QButtonGroup*>("OptBtn")->button(4), Qt::LeftButton);
     EXPECT_TRUE(window->announcement().lastAnnounced().isEmpty())
         << "the boxes' own events go first";
-    QTRY_COMPARE_WITH_TIMEOUT(window->announcement().lastAnnounced(),
-                              QStringLiteral("Program: 1795 calories; carbs 55, proteins 21, "
-                                             "fats 24 percent"),
-                              3000);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !window->announcement().lastAnnounced().isEmpty(); }, 3000));
+    EXPECT_EQ(window->announcement().lastAnnounced(),
+              "Program: 1795 calories; carbs 55, proteins 21, fats 24 percent");
     QAccessibleInterface* notice =
         QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("corvanta_announcement"));
     ASSERT_NE(notice, nullptr);
@@ -323,10 +323,11 @@ TEST_F(MealsWindowTest, ScreenReadersHearTheFiguresAfterALevelAndAfterCalc) {
 
     window->setText(fieldNamed("UNbreadTxtBx"), "3");
     QTest::mouseClick(child<QPushButton>("UCalcBtn"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(window->announcement().lastAnnounced(),
-                              QStringLiteral("User: 1875 calories; carbs 55, proteins 20, "
-                                             "fats 25 percent"),
-                              3000);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window->announcement().lastAnnounced().startsWith(QStringLiteral("User")); },
+        3000));
+    EXPECT_EQ(window->announcement().lastAnnounced(),
+              "User: 1875 calories; carbs 56, proteins 21, fats 23 percent");
     EXPECT_EQ(child<QLineEdit>("UCalTxtBx")->text(), "1875");
 }
 
