@@ -13,7 +13,6 @@ Orca it started.
 
 import os
 import re
-import subprocess
 import sys
 import tempfile
 import threading
@@ -221,10 +220,7 @@ def main():
         desktop.click(meals, 636, 66)  # Done
         if check(desktop.wait_window("Corvanta", 10), "Done asks its question"):
             desktop.key("Return")
-            try:
-                status = corvanta.wait(10)
-            except subprocess.TimeoutExpired:
-                status = None
+            status = desktop_test.exit_status(corvanta, 10)
             check(status == 0, "Yes ends the program with status 0 (%s)" % status)
     finally:
         processes.stop()

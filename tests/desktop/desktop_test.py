@@ -168,6 +168,36 @@ def start_program(processes, desktop, program, extra_env=None):
     return processes.start([program], env=env, log=PROGRAM_LOG)
 
 
+def open_planner(desktop, program, processes, scenario, extra_env=None):
+    """Starts the program and opens the planner from the title screen with Enter; returns the
+    process and the planner window, or None where that failed (and said so)."""
+    corvanta = start_program(processes, desktop, program, extra_env)
+    if not check(desktop.wait_window("Introduction"), "%s: the title screen shows" % scenario):
+        return None
+    desktop.key("Return")
+    meals = desktop.wait_window("Meal Planner", 10)
+    if not check(meals, "%s: Enter opens the planner window" % scenario):
+        return None
+    return corvanta, meals
+
+
+def calc_with_a_bad_box(desktop, meals):
+    """1800 kcal, a breakfast box that holds no count, Calc: an error report comes up."""
+    desktop.click(meals, 272, 56)
+    desktop.click(meals, 140, 308)
+    desktop.key("ctrl+a")
+    desktop.run("xdotool", "type", "x")
+    desktop.click(meals, 520, 520)
+    return desktop.wait_window("Error Message", 10)
+
+
+def exit_status(process, seconds):
+    try:
+        return process.wait(seconds)
+    except subprocess.TimeoutExpired:
+        return None
+
+
 def stacking_and_focus(desktop, program, processes, shots, manager):
     corvanta = start_program(processes, desktop, program)
     intro = desktop.wait_window("Introduction")
@@ -205,13 +235,8 @@ def stacking_and_focus(desktop, program, processes, shots, manager):
           "%s: after a click on the background the planner is still in front" % manager)
     check(desktop.active() == meals, "%s: the planner keeps the focus" % manager)
 
-    # 1800 kcal, a box that is no count, Calc: the error report stands in front.
-    desktop.click(meals, 272, 56)
-    desktop.click(meals, 140, 308)
-    desktop.key("ctrl+a")
-    desktop.run("xdotool", "type", "x")
-    desktop.click(meals, 520, 520)
-    report = desktop.wait_window("Error Message", 10)
+    # The error report stands in front.
+    report = calc_with_a_bad_box(desktop, meals)
     if check(report, "%s: Calc shows the error report" % manager):
         time.sleep(0.3)
         check(desktop.above(report, meals), "%s: the report stands in front of the planner"
@@ -228,36 +253,22 @@ def stacking_and_focus(desktop, program, processes, shots, manager):
     if check(question, "%s: Done asks its question" % manager):
         check(desktop.above(question, meals), "%s: the question stands in front" % manager)
         desktop.key("Return")
-        try:
-            status = corvanta.wait(10)
-        except subprocess.TimeoutExpired:
-            status = None
+        status = exit_status(corvanta, 10)
         check(status == 0, "%s: Yes ends the program with status 0 (%s)" % (manager, status))
 
 
 def cancel_in_report(desktop, program, processes, shots):
-    corvanta = start_program(processes, desktop, program)
-    if not check(desktop.wait_window("Introduction"), "cancel: the title screen shows"):
+    opened = open_planner(desktop, program, processes, "cancel")
+    if not opened:
         return
-    desktop.key("Return")
-    meals = desktop.wait_window("Meal Planner", 10)
-    if not check(meals, "cancel: Enter opens the planner window"):
-        return
-    desktop.click(meals, 272, 56)
-    desktop.click(meals, 140, 308)
-    desktop.key("ctrl+a")
-    desktop.run("xdotool", "type", "x")
-    desktop.click(meals, 520, 520)
-    if check(desktop.wait_window("Error Message", 10), "cancel: Calc shows the error report"):
+    corvanta, meals = opened
+    if check(calc_with_a_bad_box(desktop, meals), "cancel: Calc shows the error report"):
         time.sleep(0.3)
         desktop.screenshot(os.path.join(shots, "cancel-report.png"))
         # OK holds the focus; the next button is Cancel.
         desktop.key("Tab")
         desktop.key("space")
-        try:
-            status = corvanta.wait(20)
-        except subprocess.TimeoutExpired:
-            status = None
+        status = exit_status(corvanta, 20)
         check(status == 0, "cancel: Cancel ends the program with status 0 (%s)" % status)
 
 
@@ -339,13 +350,10 @@ def text_contrast(image, box):
 
 def dark_theme(desktop, program, processes, shots):
     env = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
-    start_program(processes, desktop, program, env)
-    if not check(desktop.wait_window("Introduction"), "dark: the title screen shows"):
+    opened = open_planner(desktop, program, processes, "dark", env)
+    if not opened:
         return
-    desktop.key("Return")
-    meals = desktop.wait_window("Meal Planner", 10)
-    if not check(meals, "dark: Enter opens the planner window"):
-        return
+    meals = opened[1]
     time.sleep(0.3)
     desktop.click(meals, 272, 56)  # 1800 kcal
     time.sleep(0.5)
