@@ -67,10 +67,8 @@ protected:
 };
 
 TEST_F(CupsPrintingTest, TheSheetPrintsOnTheDefaultPrinter) {
-    ASSERT_TRUE(cups.addQueue(QStringLiteral("sheets")));
+    ASSERT_TRUE(cups.addDefaultQueue(QStringLiteral("sheets")));
     ASSERT_TRUE(cups.addQueue(QStringLiteral("fax")));
-    ASSERT_TRUE(
-        cups.run({QStringLiteral("lpadmin"), QStringLiteral("-d"), QStringLiteral("sheets")}));
     printSheet();
     EXPECT_TRUE(reports().empty()) << reports().front();
     ASSERT_TRUE(cups.waitForOutput(QStringLiteral("sheets")));
@@ -86,9 +84,7 @@ TEST_F(CupsPrintingTest, TheSheetPrintsOnTheDefaultPrinter) {
 }
 
 TEST_F(CupsPrintingTest, AQueueRefusingJobsIsReportedOnceAndTheNextSheetPrints) {
-    ASSERT_TRUE(cups.addQueue(QStringLiteral("sheets")));
-    ASSERT_TRUE(
-        cups.run({QStringLiteral("lpadmin"), QStringLiteral("-d"), QStringLiteral("sheets")}));
+    ASSERT_TRUE(cups.addDefaultQueue(QStringLiteral("sheets")));
     ASSERT_TRUE(cups.run({QStringLiteral("cupsreject"), QStringLiteral("sheets")}));
     printSheet();
     ASSERT_EQ(reports().size(), 1U);
@@ -123,9 +119,7 @@ TEST_F(CupsPrintingTest, NoPrinterAtAllSaysSo) {
 }
 
 TEST_F(CupsPrintingTest, AStoppedPrintServiceIsReportedAsSuch) {
-    ASSERT_TRUE(cups.addQueue(QStringLiteral("sheets")));
-    ASSERT_TRUE(
-        cups.run({QStringLiteral("lpadmin"), QStringLiteral("-d"), QStringLiteral("sheets")}));
+    ASSERT_TRUE(cups.addDefaultQueue(QStringLiteral("sheets")));
     cups.stop();
     printSheet();
     EXPECT_EQ(reports().size(), 21U);
@@ -133,9 +127,7 @@ TEST_F(CupsPrintingTest, AStoppedPrintServiceIsReportedAsSuch) {
 }
 
 TEST_F(CupsPrintingTest, TheServiceStoppingWhileAReportIsOpenIsReportedAtTheEnd) {
-    ASSERT_TRUE(cups.addQueue(QStringLiteral("sheets")));
-    ASSERT_TRUE(
-        cups.run({QStringLiteral("lpadmin"), QStringLiteral("-d"), QStringLiteral("sheets")}));
+    ASSERT_TRUE(cups.addDefaultQueue(QStringLiteral("sheets")));
     window.chooseLevel(1);
     window.type("UNbreadTxtBx", ""); // lunch cannot be printed: one report
     dialogs.whileOpen = [](const Message& message) {

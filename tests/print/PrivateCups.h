@@ -113,6 +113,11 @@ public:
                     QStringLiteral("-m"), QStringLiteral("raw")});
     }
 
+    // Adds such a queue and makes it the default printer.
+    bool addDefaultQueue(const QString& name) {
+        return addQueue(name) && run({QStringLiteral("lpadmin"), QStringLiteral("-d"), name});
+    }
+
     // Runs a CUPS command-line tool against this server; returns whether it succeeded.
     bool run(const QStringList& command, QString* output = nullptr) const {
         QProcess tool;
