@@ -348,6 +348,22 @@ TEST_F(MealsWindowTest, ReturnAndEnterPressTheFocusedButton) {
     EXPECT_EQ(printed, 1);
 }
 
+TEST_F(MealsWindowTest, WhatIsWrittenIsReadBackExactly) {
+    const Field field = fieldNamed("USfatTxtBx");
+    // ASCII, other scripts, and texts of equal length that differ.
+    for (const char* text : {"12", "21", " 3 ", "", "\xc3\xa9", "\xc3\xa8", "x\xc3\xa9y",
+                             "\xe2\x82\xac"
+                             "5",
+                             "\xe2\x82\xac"
+                             "5",
+                             "  "}) {
+        SCOPED_TRACE(text);
+        window->setText(field, text);
+        EXPECT_EQ(window->text(field), text);
+        EXPECT_EQ(window->box(field)->text(), QString::fromUtf8(text));
+    }
+}
+
 TEST_F(MealsWindowTest, WritingTheTextABoxShowsLeavesItAsIfWritten) {
     showAndActivate();
     const Field field = fieldNamed("UAbreadTxtBx");
