@@ -211,6 +211,9 @@ def stacking_and_focus(desktop, program, processes, shots, manager):
                            desktop.frame_geometry(intro), 3) or desktop.frame_geometry(intro)),
           "%s: the title screen is centred by its outer size: %s" %
           (manager, desktop.frame_geometry(intro)))
+    check(desktop.client_geometry(intro)[1] - desktop.frame_geometry(intro)[1] >= 10 and
+          "_NET_WM_ACTION_CLOSE" in desktop.property(intro, "_NET_WM_ALLOWED_ACTIONS"),
+          "%s: the title screen has a title bar that can close it" % manager)
     desktop.screenshot(os.path.join(shots, manager + "-start.png"))
 
     # A click on the background, where the title screen does not cover it.
@@ -228,6 +231,9 @@ def stacking_and_focus(desktop, program, processes, shots, manager):
           (manager, desktop.frame_geometry(meals)))
     check(desktop.client_geometry(meals)[2:] == (695, 558),
           "%s: the planner keeps its 695 x 558 client area" % manager)
+    check(desktop.client_geometry(meals)[1] - desktop.frame_geometry(meals)[1] >= 10 and
+          "_NET_WM_ACTION_CLOSE" in desktop.property(meals, "_NET_WM_ALLOWED_ACTIONS"),
+          "%s: the planner has a title bar that can close it" % manager)
     check(not desktop.window("Introduction"), "%s: the title screen is hidden" % manager)
     desktop.click(background, 5, SCREEN[1] - 80)
     time.sleep(0.5)
