@@ -425,7 +425,12 @@ def sway(program, processes, shots):
             pass
         return found
 
-    processes.start(as_nobody + ["env", "QT_QPA_PLATFORM=wayland", program], env=env)
+    # The program runs from the runtime folder, so that the unprivileged user reaches it
+    # wherever the build is (a build below /root is closed to others).
+    own_copy = os.path.join(runtime, "Corvanta")
+    shutil.copy(program, own_copy)
+    os.chmod(own_copy, 0o755)
+    processes.start(as_nobody + ["env", "QT_QPA_PLATFORM=wayland", own_copy], env=env)
     if not check(wait_for(lambda: "Introduction" in windows() and "Zuduzaduv" in windows(), 15),
                  "sway: the title screen and the background show"):
         return
