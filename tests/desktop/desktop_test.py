@@ -383,7 +383,8 @@ def dark_theme(desktop, program, processes, shots):
 
 
 def sway(program, processes, shots):
-    runtime = tempfile.mkdtemp(prefix="corvanta-sway-")
+    # In /tmp, whatever TMPDIR says: the unprivileged user must reach it.
+    runtime = tempfile.mkdtemp(prefix="corvanta-sway-", dir="/tmp")
     nobody = 65534
     os.chown(runtime, nobody, nobody)
     os.chmod(runtime, 0o700)

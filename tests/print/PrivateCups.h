@@ -157,7 +157,8 @@ private:
         }
     }
 
-    QTemporaryDir dir_;
+    // In /tmp, whatever TMPDIR says: the print system's own user must reach it.
+    QTemporaryDir dir_{QStringLiteral("/tmp/corvanta-cups-XXXXXX")};
     QString root_;
     std::unique_ptr<QProcess> server_;
 };
