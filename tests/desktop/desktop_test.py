@@ -59,7 +59,8 @@ class Processes:
 
     def start(self, command, env=None, log=None, **kwargs):
         output = open(log, "w") if log else subprocess.DEVNULL
-        process = subprocess.Popen(command, env=env, stdout=output, stderr=output, **kwargs)
+        process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=output,
+                                   stderr=output, **kwargs)
         self.started.append(process)
         return process
 
@@ -98,7 +99,8 @@ class X11Desktop:
             wait_for(lambda: self.root_property("_NET_SUPPORTING_WM_CHECK"))
 
     def run(self, *command):
-        return subprocess.run(command, env=self.env, capture_output=True, text=True).stdout
+        return subprocess.run(command, env=self.env, stdin=subprocess.DEVNULL,
+                              capture_output=True, text=True).stdout
 
     def root_property(self, name):
         out = self.run("xprop", "-root", name)
