@@ -2,7 +2,6 @@
 
 #include "platform/Announcement.h"
 #include "platform/QtWindowPlacement.h"
-#include "platform/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -557,10 +556,7 @@ void MealsWindow::formLoad() {
     planner_.Form_Load(placement);
     // The load step centres by the outer size, which is the client size until the window
     // manager has framed the window: centre again by the same formula once it has.
-    placeAgainWhenFramed([this] {
-        QtWindowPlacement framed(*this);
-        centreOnScreen(framed);
-    });
+    centreAgainWhenFramed();
 }
 
 } // namespace corvanta

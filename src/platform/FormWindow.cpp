@@ -1,5 +1,8 @@
 #include "platform/FormWindow.h"
 
+#include "platform/QtWindowPlacement.h"
+#include "platform/WindowPlacement.h"
+
 #include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -24,21 +27,17 @@ void FormWindow::showForm() {
     }
 }
 
-void FormWindow::placeAgainWhenFramed(std::function<void()> place) {
-    placeWhenFramed_ = std::move(place);
-}
-
 bool FormWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // A window manager frames a window after it is mapped and then moves or resizes it, which
     // is when its frame size becomes known.
     const QEvent::Type type = event->type();
-    if (placeWhenFramed_ && isVisible() &&
+    if (centreWhenFramed_ && isVisible() &&
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) &&
         frameGeometry().size() != size()) {
-        const std::function<void()> place = std::move(placeWhenFramed_);
-        placeWhenFramed_ = nullptr;
-        place();
+        centreWhenFramed_ = false;
+        QtWindowPlacement placement(*this);
+        centreOnScreen(placement);
     }
     return handled;
 }
@@ -109,14 +108,8 @@ void shrinkFontToFit(QLabel* label) {
     const int flags = Qt::TextWordWrap | static_cast<int>(label->alignment());
     while (font.pointSizeF() > 6) {
         const QFontMetrics metrics(font);
-        bool fits = box.contains(metrics.boundingRect(box, flags, label->text()));
-        // Each word must fit a line of its own: word wrapping never breaks a word.
-        for (const QString& line : label->text().split(QLatin1Char('\n'))) {
-            for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                fits = fits && metrics.horizontalAdvance(word) <= box.width();
-            }
-        }
-        if (fits) {
+        // A word wider than the label sticks out of the wrapped text's bounds too.
+        if (box.contains(metrics.boundingRect(box, flags, label->text()))) {
             break;
         }
         font.setPointSizeF(font.pointSizeF() - 0.5);

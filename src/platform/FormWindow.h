@@ -24,10 +24,10 @@ public:
 
     void showForm();
 
-    // Runs `place` once, as soon as the window manager has given the window its frame, so that
-    // a placement by the outer size can be done again with the real one. Where the frame is
-    // already known, or the platform has none, nothing more happens.
-    void placeAgainWhenFramed(std::function<void()> place);
+    // Centres the window on its screen by its outer size once more, as soon as the window
+    // manager has given it its frame: before the window is first shown, its outer size is its
+    // client size. Where the frame is already known, or the platform has none, nothing happens.
+    void centreAgainWhenFramed() { centreWhenFramed_ = true; }
 
     // What closing the window from its title bar does instead of closing it. The windows are
     // never destroyed: the program ends only through its own questions.
@@ -45,7 +45,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    std::function<void()> placeWhenFramed_;
+    bool centreWhenFramed_ = false;
     enum class LoadState { NotLoaded, Loading, Loaded };
     LoadState loadState_ = LoadState::NotLoaded;
     std::function<void()> closeHandler_;

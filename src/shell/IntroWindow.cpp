@@ -79,11 +79,7 @@ void IntroWindow::formLoad() {
     trap.step([this] {
         QtWindowPlacement placement(*this);
         centreOnScreen(placement);
-        // Before the window is first shown its outer size is its client size.
-        placeAgainWhenFramed([this] {
-            QtWindowPlacement framed(*this);
-            centreOnScreen(framed);
-        });
+        centreAgainWhenFramed();
     });
     trap.step([this] { showForm(); });
 }
