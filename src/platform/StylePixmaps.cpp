@@ -1,6 +1,9 @@
 #include "platform/StylePixmaps.h"
 
+#include "platform/BakedStylePixmaps.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
@@ -38,22 +41,36 @@ QString loadCacheKey(const QFileInfo& file) {
 
 } // namespace
 
-void preloadStylePixmaps() {
+QPixmap preloadStylePixmaps() {
     const QStyle* style = QApplication::style();
     if (style == nullptr ||
         style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
-        return;
+        return {};
     }
     const QFileInfo file(QString::fromLatin1(kGroupBoxFrame));
     if (!file.exists()) {
-        return;
+        return {};
     }
-    QImageReader reader(file.absoluteFilePath(), "png");
+    QPixmap frame = groupBoxFramePicture(file.absoluteFilePath());
+    if (!frame.isNull()) {
+        QPixmapCache::insert(loadCacheKey(file), frame);
+    }
+    return frame;
+}
+
+QPixmap groupBoxFramePicture(const QString& path) {
+    QFile picture(path);
+    const QByteArray baked = QByteArray::fromRawData(
+        reinterpret_cast<const char*>(baked::kGroupBoxFramePng), sizeof baked::kGroupBoxFramePng);
+    if (picture.open(QIODevice::ReadOnly) && picture.readAll() == baked) {
+        return QPixmap::fromImage(QImage(
+            baked::kGroupBoxFramePixels, baked::kGroupBoxFrameWidth, baked::kGroupBoxFrameHeight,
+            baked::kGroupBoxFrameBytesPerLine, baked::kGroupBoxFrameFormat));
+    }
+    QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
-    if (!image.isNull()) {
-        QPixmapCache::insert(loadCacheKey(file), QPixmap::fromImage(image));
-    }
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 } // namespace corvanta

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <QPixmap>
+#include <QString>
+
 namespace corvanta {
 
-// Decodes the pictures the widget style draws the title screen's frames with, ahead of the
-// style and into the style's own pixmap cache, with Qt's built-in PNG reader alone. Left to the
-// style, loading them makes Qt ask every image format plugin installed (and so load them all)
-// whether it reads PNG. Where the cache key does not match the style's, the style just loads
-// the picture itself as before.
-void preloadStylePixmaps();
+// Puts the picture the widget style draws the title screen's frames with into the style's own
+// pixmap cache, ahead of the style. Left to the style, loading it makes Qt decode a PNG and ask
+// every image format plugin installed (and so load them all) whether it reads PNG. Where the
+// cache key does not match the style's, the style just loads the picture itself as before.
+// Returns the picture put in the cache: null where the style is not Fusion.
+QPixmap preloadStylePixmaps();
+
+// The Fusion style's group box frame read from `path`, as QPixmap::load makes it: the pixels
+// decoded when the program was built, if the file is still byte for byte the picture they came
+// from (the style's picture in the Qt the program was built with); otherwise the file decoded
+// now, by the PNG reader alone. Null if it cannot be read.
+QPixmap groupBoxFramePicture(const QString& path);
 
 } // namespace corvanta
