@@ -1,12 +1,14 @@
 // Build tool: writes a header with the picture the Fusion style draws caption-less group box
-// frames with, both as the PNG it is stored as and as the pixels QPixmap::load makes of it, so
-// that the program can hand the style its picture without decoding a PNG at start-up.
+// frames with, as the pixels QPixmap::load makes of it, and the size and modification time
+// QPixmap::load tells the picture by, so that the program can hand the style its picture
+// without decoding a PNG at start-up.
 //
 //     corvanta_bake_style_pixmaps OUTPUT_HEADER
 //
 // Runs with QT_QPA_PLATFORM=offscreen: the style's pictures are registered with QApplication.
 #include <QApplication>
-#include <QFile>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QSaveFile>
@@ -34,12 +36,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s OUTPUT_HEADER\n", argv[0]);
         return 2;
     }
-    QFile picture(QString::fromLatin1(kGroupBoxFrame));
-    if (!picture.open(QIODevice::ReadOnly)) {
+    const QFileInfo picture(QString::fromLatin1(kGroupBoxFrame));
+    if (!picture.exists()) {
         std::fprintf(stderr, "%s: no %s in this Qt\n", argv[0], kGroupBoxFrame);
         return 1;
     }
-    const QByteArray png = picture.readAll();
     const QImage pixels = QPixmap(QString::fromLatin1(kGroupBoxFrame)).toImage();
     if (pixels.isNull()) {
         std::fprintf(stderr, "%s: cannot decode %s\n", argv[0], kGroupBoxFrame);
@@ -50,10 +51,13 @@ int main(int argc, char* argv[]) {
     QByteArray header;
     header += "// Generated at build time from the Qt the program is built with. Do not edit.\n"
               "#pragma once\n\n#include <QImage>\n\nnamespace corvanta::baked {\n\n";
-    header += "// The Fusion style's group box frame, as stored.\n"
-              "inline constexpr unsigned char kGroupBoxFramePng[] = {" +
-              byteList(png) + "\n};\n\n";
-    header += "// The same picture as QPixmap::load decodes it.\n";
+    header += "// The Fusion style's group box frame, told by its size and time as QPixmap::load\n"
+              "// tells it in its cache, and as QPixmap::load decodes it.\n";
+    header +=
+        "inline constexpr qint64 kGroupBoxFrameFileSize = " + QByteArray::number(picture.size()) +
+        ";\n";
+    header += "inline constexpr qint64 kGroupBoxFrameFileTime = " +
+              QByteArray::number(picture.lastModified().toSecsSinceEpoch()) + ";\n";
     header +=
         "inline constexpr int kGroupBoxFrameWidth = " + QByteArray::number(pixels.width()) + ";\n";
     header += "inline constexpr int kGroupBoxFrameHeight = " + QByteArray::number(pixels.height()) +

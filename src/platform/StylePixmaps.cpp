@@ -3,7 +3,6 @@
 #include "platform/BakedStylePixmaps.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
@@ -59,10 +58,9 @@ QPixmap preloadStylePixmaps() {
 }
 
 QPixmap groupBoxFramePicture(const QString& path) {
-    QFile picture(path);
-    const QByteArray baked = QByteArray::fromRawData(
-        reinterpret_cast<const char*>(baked::kGroupBoxFramePng), sizeof baked::kGroupBoxFramePng);
-    if (picture.open(QIODevice::ReadOnly) && picture.readAll() == baked) {
+    const QFileInfo picture(path);
+    if (picture.size() == baked::kGroupBoxFrameFileSize &&
+        picture.lastModified().toSecsSinceEpoch() == baked::kGroupBoxFrameFileTime) {
         return QPixmap::fromImage(QImage(
             baked::kGroupBoxFramePixels, baked::kGroupBoxFrameWidth, baked::kGroupBoxFrameHeight,
             baked::kGroupBoxFrameBytesPerLine, baked::kGroupBoxFrameFormat));

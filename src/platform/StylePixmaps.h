@@ -13,8 +13,9 @@ namespace corvanta {
 QPixmap preloadStylePixmaps();
 
 // The Fusion style's group box frame read from `path`, as QPixmap::load makes it: the pixels
-// decoded when the program was built, if the file is still byte for byte the picture they came
-// from (the style's picture in the Qt the program was built with); otherwise the file decoded
+// decoded when the program was built, if the file has the size and modification time of the
+// picture they came from (the style's picture in the Qt the program was built with, told
+// apart the way QPixmap::load tells pictures apart in its cache); otherwise the file decoded
 // now, by the PNG reader alone. Null if it cannot be read.
 QPixmap groupBoxFramePicture(const QString& path);
 
