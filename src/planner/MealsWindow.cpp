@@ -1,6 +1,7 @@
 #include "planner/MealsWindow.h"
 
 #include "platform/Announcement.h"
+#include "platform/Frame.h"
 #include "platform/QtWindowPlacement.h"
 
 #include <QButtonGroup>
@@ -248,7 +249,7 @@ QPushButton* addButton(QWidget* parent, const Control& control) {
 }
 
 QGroupBox* addFrame(QWidget* parent, const Control& control) {
-    auto* frame = new QGroupBox(toQString(control.caption), parent);
+    auto* frame = new Frame(toQString(control.caption), parent);
     frame->setObjectName(toQString(control.name));
     frame->setGeometry(control.place.pixels());
     return frame;

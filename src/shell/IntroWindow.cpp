@@ -1,6 +1,7 @@
 #include "shell/IntroWindow.h"
 
 #include "platform/ErrorTrap.h"
+#include "platform/Frame.h"
 #include "platform/QtWindowPlacement.h"
 #include "platform/StylePixmaps.h"
 #include "platform/Version.h"
@@ -13,7 +14,7 @@ namespace corvanta {
 namespace {
 
 QGroupBox* addFrame(QWidget* parent, const char* name, QRect geometry, bool silver) {
-    auto* frame = new QGroupBox(parent);
+    auto* frame = new Frame(parent);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(geometry);
     if (silver) {
