@@ -9,7 +9,8 @@ empty window).
 The three programs run in turn, round after round, on Qt's offscreen platform with the same
 environment. A library preloaded into each (bench/ExposeProbe.cpp) notes the moment Qt's
 platform plugin first reports a window exposed; half a second later the probe reads the
-process's peak resident memory (VmHWM) and ends it. Prints medians and the ratios.
+process's peak resident memory (VmHWM) and its number of threads, and ends it. Prints the
+medians (and the most threads seen) and the ratios.
 """
 
 import os
@@ -44,17 +45,20 @@ def measure(program, preload, out):
         time.sleep(0.001)
     time.sleep(0.5)
     peak = None
+    threads = None
     try:
         with open("/proc/%d/status" % process.pid) as status:
             for line in status:
                 if line.startswith("VmHWM:"):
                     peak = int(line.split()[1])
+                elif line.startswith("Threads:"):
+                    threads = int(line.split()[1])
     finally:
         process.terminate()
         process.wait()
     if exposed is None or peak is None:
         raise RuntimeError("%s showed no window" % program)
-    return (exposed - start) / 1e6, peak / 1024.0
+    return (exposed - start) / 1e6, peak / 1024.0, threads
 
 
 def main():
@@ -78,8 +82,10 @@ def main():
     for name, runs in results.items():
         ms = statistics.median(run[0] for run in runs)
         mib = statistics.median(run[1] for run in runs)
+        threads = max(run[2] for run in runs)
         medians[name] = (ms, mib)
-        print("%-9s first window exposed %6.2f ms   peak RSS %6.2f MiB" % (name, ms, mib))
+        print("%-9s first window exposed %6.2f ms   peak RSS %6.2f MiB   threads %d" %
+              (name, ms, mib, threads))
     corvanta = medians["corvanta"]
     print("Corvanta / empty: start-up %.3f, peak RSS %.3f" %
           (corvanta[0] / medians["empty"][0], corvanta[1] / medians["empty"][1]))
