@@ -51,6 +51,9 @@ int main(int argc, char* argv[]) {
     QByteArray header;
     header += "// Generated at build time from the Qt the program is built with. Do not edit.\n"
               "#pragma once\n\n#include <QImage>\n\nnamespace corvanta::baked {\n\n";
+    header += "// Where the Fusion style keeps its group box frame.\n"
+              "inline constexpr const char* kGroupBoxFramePath = \"" +
+              QByteArray(kGroupBoxFrame) + "\";\n\n";
     header += "// The Fusion style's group box frame, told by its size and time as QPixmap::load\n"
               "// tells it in its cache, and as QPixmap::load decodes it.\n";
     header +=

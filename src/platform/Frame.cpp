@@ -4,12 +4,12 @@
 #include <QStylePainter>
 
 namespace corvanta {
+namespace {
 
-Frame::Frame(QWidget* parent)
-    : QGroupBox(parent) {}
+// Two strips a row make at most 32 per fill, well below the 96 that go to the thread pool.
+constexpr int kBandRows = 16;
 
-Frame::Frame(const QString& title, QWidget* parent)
-    : QGroupBox(title, parent) {}
+} // namespace
 
 void Frame::paintEvent(QPaintEvent* /*event*/) {
     QStylePainter painter(this);

@@ -11,10 +11,7 @@ namespace corvanta {
 // title screen starts no thread; every pixel comes out as it would unbanded.
 class Frame : public QGroupBox {
 public:
-    explicit Frame(QWidget* parent = nullptr);
-    Frame(const QString& title, QWidget* parent = nullptr);
-
-    static constexpr int kBandRows = 16;
+    using QGroupBox::QGroupBox;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -12,10 +12,6 @@
 namespace corvanta {
 namespace {
 
-// The frame of a group box in the Fusion style.
-constexpr const char* kGroupBoxFrame =
-    ":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png";
-
 // A number as QPixmap::load writes it into its cache key: each byte from the lowest, its low
 // hex digit first.
 template <typename Number> QString cacheHex(Number number) {
@@ -46,10 +42,7 @@ QPixmap preloadStylePixmaps() {
         style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
         return {};
     }
-    const QFileInfo file(QString::fromLatin1(kGroupBoxFrame));
-    if (!file.exists()) {
-        return {};
-    }
+    const QFileInfo file(QString::fromLatin1(baked::kGroupBoxFramePath));
     QPixmap frame = groupBoxFramePicture(file.absoluteFilePath());
     if (!frame.isNull()) {
         QPixmapCache::insert(loadCacheKey(file), frame);

@@ -1,5 +1,7 @@
 #include "platform/StylePixmaps.h"
 
+#include "platform/BakedStylePixmaps.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QImageReader>
@@ -12,8 +14,7 @@
 namespace corvanta {
 namespace {
 
-const QString kGroupBoxFrame =
-    QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+const QString kGroupBoxFrame = QString::fromLatin1(baked::kGroupBoxFramePath);
 
 // The picture as the style itself would have it: the file decoded, in the pixmap's own format.
 QImage decoded(const QString& path) {
