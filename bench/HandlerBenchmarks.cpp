@@ -12,7 +12,7 @@ namespace {
 
 using namespace corvanta;
 
-struct Window : testing::PrintingPlannerWindow {
+struct Window : test::PrintingPlannerWindow {
     Window() {
         model.selectOption(10);
         planner.OptBtn_Click(10);
@@ -42,7 +42,7 @@ BENCHMARK(calc);
 void printSheet(benchmark::State& state) {
     Window window;
     for (auto _ : state) {
-        window.printer = testing::RecordingPrinter();
+        window.printer = test::RecordingPrinter();
         window.dialogs.shown.clear();
         window.dialogs.events.clear();
         window.dialogs.answers = {Answer::Yes};

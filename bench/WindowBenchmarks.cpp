@@ -14,8 +14,8 @@ namespace {
 using namespace corvanta;
 
 struct Window {
-    testing::ScriptedDialogs dialogs;
-    MealsWindow window{dialogs};
+    test::ScriptedDialogs dialogs;
+    MealsWindow window{dialogs, dialogs};
     QButtonGroup* options = window.findChild<QButtonGroup*>(QStringLiteral("OptBtn"));
 
     Window() {

@@ -2,7 +2,6 @@
 
 #include "planner/Fields.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,9 +17,9 @@ public:
     virtual std::string text(Field field) const = 0;
     virtual void setText(Field field, std::string_view text) = 0;
 
-    // 0 until a calorie level has been chosen, -1 afterwards.
-    virtual std::int16_t calorieSelected() const = 0;
-    virtual void setCalorieSelected(std::int16_t value) = 0;
+    // Whether a calorie level has been chosen since the window was loaded.
+    virtual bool calorieSelected() const = 0;
+    virtual void setCalorieSelected(bool chosen) = 0;
 
     // Whether the option button with that index (1..10) is on.
     virtual bool isOptionOn(int index) const = 0;

@@ -1,8 +1,9 @@
 #include "planner/MealsWindow.h"
 
 #include "platform/Announcement.h"
-#include "platform/Frame.h"
+#include "platform/Colours.h"
 #include "platform/QtWindowPlacement.h"
+#include "platform/TwipsRect.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -36,7 +37,7 @@ struct Place {
     int width;
     int height;
 
-    QRect pixels() const { return twipsRect(left, top, width, height); }
+    QRect pixels() const { return rectFromTwips(left, top, width, height); }
 };
 
 // A control with a caption: its name, caption and place.
@@ -249,7 +250,7 @@ QPushButton* addButton(QWidget* parent, const Control& control) {
 }
 
 QGroupBox* addFrame(QWidget* parent, const Control& control) {
-    auto* frame = new Frame(toQString(control.caption), parent);
+    auto* frame = new QGroupBox(toQString(control.caption), parent);
     frame->setObjectName(toQString(control.name));
     frame->setGeometry(control.place.pixels());
     return frame;
@@ -296,20 +297,20 @@ bool shows(const QString& shown, std::string_view text) {
 }
 
 QRect gridBox(MealSlot column, std::size_t row) {
-    return twipsRect(kColumnLeft.at(indexOf(column)), rowTop(row), kBoxWidth, kBoxHeight);
+    return rectFromTwips(kColumnLeft.at(indexOf(column)), rowTop(row), kBoxWidth, kBoxHeight);
 }
 
 } // namespace
 
-MealsWindow::MealsWindow(Dialogs& dialogs, QWidget* parent)
+MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     : FormWindow(parent, Qt::Window)
-    , planner_(*this, dialogs) {
+    , planner_(*this, dialogs, program) {
     setObjectName(QStringLiteral("Meals"));
     setWindowTitle(QStringLiteral("Meal Planner"));
     setFont(windowFont());
     // A fixed size: the controls keep their places whatever the window's size, and tiling window
     // managers float a window of fixed size instead of squeezing it and cutting controls off.
-    setFixedSize(twips(10425), twips(8370));
+    setFixedSize(pixelsFromTwips(10425), pixelsFromTwips(8370));
 
     buildTopControls();
 
@@ -340,14 +341,14 @@ MealsWindow::MealsWindow(Dialogs& dialogs, QWidget* parent)
     });
     connect(undo_, &QPushButton::clicked, this, [this] {
         planner_.UnDo_Click();
-        if (calorieSelected_ != 0) {
+        if (calorieSelected_) {
             announcement_->announceAfter(kAnnounceAfterPlanLoad,
                                          [this] { return summary(Grid::Program); });
         }
     });
     connect(calc_, &QPushButton::clicked, this, [this] {
         planner_.UCalcBtn_Click();
-        if (calorieSelected_ != 0) {
+        if (calorieSelected_) {
             announcement_->announceAfter(kAnnounceAfterCalc,
                                          [this] { return summary(Grid::User); });
         }
@@ -411,13 +412,13 @@ void MealsWindow::buildCalorieStrip(QWidget* strip) {
         const Place label = kFirstLevelLabel;
         QLabel* caption =
             addLabel(strip, qPrintable(QStringLiteral("Label%1").arg(index)), kcal,
-                     twipsRect(label.left + offset, label.top, label.width, label.height),
+                     rectFromTwips(label.left + offset, label.top, label.width, label.height),
                      windowFont(), kBlue);
         const Place button = kFirstLevelOption;
         auto* option = new QRadioButton(strip);
         option->setObjectName(QStringLiteral("OptBtn"));
         option->setGeometry(
-            twipsRect(button.left + offset, button.top, button.width, button.height));
+            rectFromTwips(button.left + offset, button.top, button.width, button.height));
         option->setAccessibleName(kcal + QStringLiteral(" kcal"));
         caption->setBuddy(option);
         options_->addButton(option, index);
@@ -428,10 +429,10 @@ void MealsWindow::buildUserGrid(QGroupBox* frame) {
     for (std::size_t row = 0; row < kUserRows.size(); ++row) {
         const UserRow& line = kUserRows.at(row);
         const QString caption = toQString(userLabel(line.group));
-        addLabel(
-            frame, line.label, caption,
-            twipsRect(line.labelLeft, rowTop(row) + kUserLabelDrop, line.labelWidth, kLabelHeight),
-            windowFont(), kBlue);
+        addLabel(frame, line.label, caption,
+                 rectFromTwips(line.labelLeft, rowTop(row) + kUserLabelDrop, line.labelWidth,
+                               kLabelHeight),
+                 windowFont(), kBlue);
         for (MealSlot column : kColumns) {
             addBox(frame, Field::user(column, line.group), gridBox(column, row),
                    QStringLiteral("User, %1, %2").arg(toQString(columnLabel(column)), caption));
@@ -444,7 +445,7 @@ void MealsWindow::buildProgramGrid(QGroupBox* frame) {
         const ProgramRow& line = kProgramRows.at(row);
         const QString caption = toQString(programLabel(line.row));
         addLabel(frame, line.label, caption,
-                 twipsRect(kProgramLabelLeft, line.labelTop, kProgramLabelWidth, kLabelHeight),
+                 rectFromTwips(kProgramLabelLeft, line.labelTop, kProgramLabelWidth, kLabelHeight),
                  windowFont(), kBlack, Qt::AlignRight | Qt::AlignTop);
         for (MealSlot column : kColumns) {
             addBox(frame, Field::program(column, line.row), gridBox(column, row),

@@ -16,6 +16,7 @@ namespace corvanta {
 
 class Announcement;
 class Dialogs;
+class Program;
 
 // The planner window: the calorie-level strip, the Program and User grids with their result
 // boxes, and the Print, Done, Calc and UnDo buttons. It is the Qt implementation of the field
@@ -23,12 +24,12 @@ class Dialogs;
 // from outside, by whoever owns the printed sheet.
 class MealsWindow : public FormWindow, public FieldModel {
 public:
-    explicit MealsWindow(Dialogs& dialogs, QWidget* parent = nullptr);
+    MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent = nullptr);
 
     std::string text(Field field) const override;
     void setText(Field field, std::string_view text) override;
-    std::int16_t calorieSelected() const override { return calorieSelected_; }
-    void setCalorieSelected(std::int16_t value) override { calorieSelected_ = value; }
+    bool calorieSelected() const override { return calorieSelected_; }
+    void setCalorieSelected(bool chosen) override { calorieSelected_ = chosen; }
     bool isOptionOn(int index) const override;
 
     Planner& planner() { return planner_; }
@@ -66,7 +67,7 @@ private:
     QPushButton* done_ = nullptr;
     QPushButton* calc_ = nullptr;
     QPushButton* undo_ = nullptr;
-    std::int16_t calorieSelected_ = 0;
+    bool calorieSelected_ = false;
 };
 
 } // namespace corvanta

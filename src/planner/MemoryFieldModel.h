@@ -14,8 +14,8 @@ public:
         texts_.at(field.index()) = std::string(text);
     }
 
-    std::int16_t calorieSelected() const override { return calorieSelected_; }
-    void setCalorieSelected(std::int16_t value) override { calorieSelected_ = value; }
+    bool calorieSelected() const override { return calorieSelected_; }
+    void setCalorieSelected(bool chosen) override { calorieSelected_ = chosen; }
 
     bool isOptionOn(int index) const override { return index != 0 && index == selectedOption_; }
     // Turns on the option button with that index and every other one off, as a click does;
@@ -24,7 +24,7 @@ public:
 
 private:
     std::array<std::string, kFieldCount> texts_{};
-    std::int16_t calorieSelected_ = 0;
+    bool calorieSelected_ = false;
     int selectedOption_ = 0;
 };
 

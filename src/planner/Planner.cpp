@@ -6,11 +6,11 @@
 #include "planner/FieldModel.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorTrap.h"
+#include "platform/Program.h"
 #include "platform/WindowPlacement.h"
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 namespace corvanta {
@@ -18,19 +18,6 @@ namespace {
 
 // The text a result box holds when it holds no result.
 constexpr std::string_view kNoResult = " ";
-
-using PlanOperation = void (Planner::*)();
-constexpr std::array<PlanOperation, kLastLevel> kPlanOperations{
-    &Planner::one, &Planner::two,   &Planner::three, &Planner::four, &Planner::five,
-    &Planner::six, &Planner::seven, &Planner::eight, &Planner::nine, &Planner::ten,
-};
-
-// The day-total routines, in the order Calc brings the rows up to date.
-using DayTotalOperation = void (Planner::*)();
-constexpr std::array<DayTotalOperation, kFoodGroups.size()> kDayTotalOperations{
-    &Planner::Bread, &Planner::Lmeat, &Planner::Mmeat, &Planner::Hmeat, &Planner::Veg,
-    &Planner::fruit, &Planner::Smilk, &Planner::Lmilk, &Planner::Wmilk, &Planner::Fat,
-};
 
 // The running totals of a plan load: one per Program row and one per User food group.
 struct PlanTotals {
@@ -94,40 +81,41 @@ void Planner::dayTotal(FoodGroup group) {
 }
 
 void Planner::Form_Load(WindowPlacement& window) {
-    ErrorTrap trap(dialogs_, "Sub Form_Load()");
+    ErrorTrap trap(dialogs_, program_, "Sub Form_Load()");
     trap.step([&] { centreOnScreen(window); });
-    trap.step([&] { fields_.setCalorieSelected(0); });
+    trap.step([&] { fields_.setCalorieSelected(false); });
 }
 
 void Planner::OptBtn_Click(int index) {
-    ErrorTrap trap(dialogs_, "Sub OptBtn_Click(index As Integer)");
-    trap.step([&] { fields_.setCalorieSelected(-1); });
-    trap.step([&] { loadPlanOfOption(index); });
+    ErrorTrap trap(dialogs_, program_, "Sub OptBtn_Click(index As Integer)");
+    trap.step([&] { fields_.setCalorieSelected(true); });
+    // Option button i stands for calorie level i.
+    trap.step([&] { loadPlan(index); });
 }
 
 void Planner::UnDo_Click() {
-    ErrorTrap trap(dialogs_, "Sub UnDo_Click()");
+    ErrorTrap trap(dialogs_, program_, "Sub UnDo_Click()");
     if (!levelChosenOrRefuse(fields_, dialogs_, kChooseLevelFirst)) {
         return;
     }
     // The level to reload is read from the option buttons themselves.
     for (int index = kFirstLevel; index <= kLastLevel; ++index) {
         if (fields_.isOptionOn(index)) {
-            trap.step([&] { loadPlanOfOption(index); });
+            trap.step([&] { loadPlan(index); });
         }
     }
 }
 
 void Planner::UCalcBtn_Click() {
-    ErrorTrap trap(dialogs_, "Sub UCalcBtn_Click()");
+    ErrorTrap trap(dialogs_, program_, "Sub UCalcBtn_Click()");
     if (!levelChosenOrRefuse(fields_, dialogs_, kChooseLevelFirst)) {
         return;
     }
 
     // Bring the day totals up to date; each row is a step of its own, so a bad meal box costs
     // only its own row.
-    for (DayTotalOperation dayTotalOf : kDayTotalOperations) {
-        trap.step([&] { (this->*dayTotalOf)(); });
+    for (FoodGroup group : kFoodGroups) {
+        trap.step([&] { dayTotal(group); });
     }
 
     // A day total of exactly one space is skipped; one that is not a count is reported and
@@ -162,19 +150,12 @@ void Planner::Done_Click() {
     const Answer answer =
         dialogs_.show({.text = std::string(kExitQuestion), .buttons = Buttons::YesNo});
     if (answer == Answer::Yes) {
-        dialogs_.endProgram();
+        program_.end();
     }
-}
-
-void Planner::loadPlanOfOption(int index) {
-    if (index < kFirstLevel || index > kLastLevel) {
-        throw std::out_of_range("no option button " + std::to_string(index));
-    }
-    (this->*kPlanOperations.at(static_cast<std::size_t>(index - kFirstLevel)))();
 }
 
 bool levelChosenOrRefuse(const FieldModel& fields, Dialogs& dialogs, std::string_view refusal) {
-    if (fields.calorieSelected() != 0) {
+    if (fields.calorieSelected()) {
         return true;
     }
     dialogs.beep();

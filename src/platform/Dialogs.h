@@ -22,14 +22,8 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
-struct ProgramVersion {
-    int major;
-    int minor;
-    int revision;
-};
-
-// The dialog services the handlers lean on. The Qt implementation shows real message boxes;
-// tests script the answers.
+// The message boxes and the beep the handlers lean on. The Qt implementation shows real message
+// boxes; tests script the answers.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -38,11 +32,6 @@ public:
     virtual Answer show(const Message& message) = 0;
     // The platform's warning sound; returns at once.
     virtual void beep() = 0;
-    // Closes every window and ends the process at once with status 0.
-    [[noreturn]] virtual void endProgram() = 0;
-    // The base name of the running program file, without directory and extension.
-    virtual std::string programBaseName() const = 0;
-    virtual ProgramVersion programVersion() const = 0;
 };
 
 } // namespace corvanta

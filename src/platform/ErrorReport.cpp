@@ -68,18 +68,19 @@ std::string errorReportText(int errorNumber, std::string_view signature, int lin
                         "Select 'OK' and the program will attempt to continue running."});
 }
 
-void ErrorReport(Dialogs& dialogs, std::string_view signature, const Failure& failure) {
+void ErrorReport(Dialogs& dialogs, Program& program, std::string_view signature,
+                 const Failure& failure) {
     // No routine numbers its lines, so the line is always 0.
     constexpr int kLineNumber = 0;
     const Message message{
-        .text = errorReportText(failure.number(), signature, kLineNumber, dialogs.programBaseName(),
-                                dialogs.programVersion(), failure.description()),
+        .text = errorReportText(failure.number(), signature, kLineNumber, program.fileBaseName(),
+                                program.version(), failure.description()),
         .buttons = Buttons::OkCancel,
         .icon = Icon::Exclamation,
         .caption = std::string(kErrorCaption),
     };
     if (dialogs.show(message) == Answer::Cancel) {
-        dialogs.endProgram();
+        program.end();
     }
 }
 

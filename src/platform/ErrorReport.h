@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "platform/Program.h"
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ std::string errorReportText(int errorNumber, std::string_view signature, int lin
 
 // Shows the error dialog for a failure in the routine named by `signature` (e.g.
 // "Sub UCalcBtn_Click()"). Returns when the user chooses OK; ends the program on Cancel.
-void ErrorReport(Dialogs& dialogs, std::string_view signature, const Failure& failure);
+void ErrorReport(Dialogs& dialogs, Program& program, std::string_view signature,
+                 const Failure& failure);
 
 } // namespace corvanta

@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "platform/Program.h"
 
 #include <exception>
 #include <string_view>
@@ -17,8 +18,9 @@ namespace corvanta {
 // ErrorReport, so no further step runs.
 class ErrorTrap {
 public:
-    ErrorTrap(Dialogs& dialogs, std::string_view signature)
+    ErrorTrap(Dialogs& dialogs, Program& program, std::string_view signature)
         : dialogs_(dialogs)
+        , program_(program)
         , signature_(signature) {}
 
     // Runs one step; returns whether it completed.
@@ -37,11 +39,12 @@ public:
 private:
     void report(const Failure& failure) {
         if (failure.number() > 0) {
-            ErrorReport(dialogs_, signature_, failure);
+            ErrorReport(dialogs_, program_, signature_, failure);
         }
     }
 
     Dialogs& dialogs_;
+    Program& program_;
     std::string_view signature_;
 };
 

@@ -1,14 +1,8 @@
 #pragma once
 
-#include "platform/Twips.h"
-
 #include <QAccessible>
-#include <QColor>
 #include <QWidget>
 #include <functional>
-
-class QLabel;
-class QPalette;
 
 namespace corvanta {
 
@@ -50,25 +44,5 @@ private:
     LoadState loadState_ = LoadState::NotLoaded;
     std::function<void()> closeHandler_;
 };
-
-// The silver of the title screen and of the Program frame.
-inline const QColor kSilver{192, 192, 192};
-
-// The light palette the program's windows keep under any desktop theme: the colours the
-// windows were laid out for are given against it, so that every text stays legible.
-QPalette lightPalette();
-
-// Makes the label's font smaller, step by step, until its text fits the label.
-void shrinkFontToFit(QLabel* label);
-
-// A rectangle given in twips, in logical pixels.
-QRect twipsRect(int left, int top, int width, int height);
-
-// A control's text colour, and a window's or frame's background colour.
-void setTextColour(QWidget* widget, const QColor& colour);
-void setBackgroundColour(QWidget* widget, const QColor& colour);
-
-// Maps the font faces the windows ask for onto metric-compatible faces installed on Linux.
-void installFontSubstitutes();
 
 } // namespace corvanta

@@ -4,14 +4,12 @@
 
 namespace corvanta {
 
-// The dialog services on Qt: modal QMessageBoxes, the platform beep, and the process end.
+// Message boxes and the beep on Qt: modal QMessageBoxes over the active window, and the
+// platform's beep.
 class QtDialogs : public Dialogs {
 public:
     Answer show(const Message& message) override;
     void beep() override;
-    [[noreturn]] void endProgram() override;
-    std::string programBaseName() const override;
-    ProgramVersion programVersion() const override;
 };
 
 } // namespace corvanta

@@ -5,8 +5,8 @@ namespace corvanta {
 // Windows are laid out in twips, 1/1440 inch: 15 twips to a logical pixel at 96 dots per inch.
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int twips(int value) {
-    return value / kTwipsPerPixel;
+constexpr int pixelsFromTwips(int twips) {
+    return twips / kTwipsPerPixel;
 }
 
 } // namespace corvanta

@@ -26,18 +26,9 @@ constexpr std::string_view kTitleIndent = "                                 ";
 // Serving lines start their blanks in column 12: a ten-column label and one space.
 constexpr std::size_t kLabelWidth = 10;
 
-// The sheet's four sections: each meal's title and the routine that prints its serving lines.
-struct Section {
-    std::string_view title;
-    void (MealPlanPrintout::*servingLines)();
-};
-
-constexpr std::array<Section, kMeals.size()> kSections{{
-    {"BREAKFAST", &MealPlanPrintout::PBreakfast},
-    {"LUNCH", &MealPlanPrintout::PNoon},
-    {"DINNER", &MealPlanPrintout::PDinner},
-    {"SNACK", &MealPlanPrintout::PSnack},
-}};
+// The title of each meal's section on the sheet.
+constexpr std::array<std::string_view, kMeals.size()> kSectionTitles{"BREAKFAST", "LUNCH", "DINNER",
+                                                                     "SNACK"};
 
 // The group's label right-aligned in ten columns, followed by `blanks` blanks.
 std::string servingText(FoodGroup group, int blanks) {
@@ -63,7 +54,7 @@ std::string continuationLine() {
 } // namespace
 
 void MealPlanPrintout::Print_Click() {
-    ErrorTrap trap(dialogs_, "Sub Print_Click()");
+    ErrorTrap trap(dialogs_, program_, "Sub Print_Click()");
     if (!levelChosenOrRefuse(fields_, dialogs_, kBoxesEmpty)) {
         return;
     }
@@ -82,10 +73,12 @@ void MealPlanPrintout::Print_Click() {
                        fields_.text(Field::result(Grid::User, Result::Calories)));
     });
     trap.step([&] { printer_.printLine(kHeaderEnd); });
-    for (const Section& section : kSections) {
-        trap.step(
-            [&] { printer_.printLine(std::string(kTitleIndent) + std::string(section.title)); });
-        trap.step([&] { (this->*section.servingLines)(); });
+    for (MealSlot meal : kMeals) {
+        trap.step([&] {
+            printer_.printLine(std::string(kTitleIndent) +
+                               std::string(kSectionTitles.at(indexOf(meal))));
+        });
+        trap.step([&] { printServingLines(meal); });
         trap.step([&] { printer_.printLine(kNotesLine1); });
         trap.step([&] { printer_.printLine(kNotesLine2); });
     }

@@ -9,32 +9,32 @@ namespace corvanta {
 class Dialogs;
 class FieldModel;
 class PrinterDevice;
+class Program;
 
 // The printed meal-plan sheet: a header with blanks for the date and the name and the User
 // calorie figure, then per meal a title, one serving line per food group with a blank of
 // underscores per serving, and two notes lines.
 class MealPlanPrintout {
 public:
-    MealPlanPrintout(const FieldModel& fields, Dialogs& dialogs, PrinterDevice& printer)
+    MealPlanPrintout(const FieldModel& fields, Dialogs& dialogs, Program& program,
+                     PrinterDevice& printer)
         : fields_(fields)
         , dialogs_(dialogs)
+        , program_(program)
         , printer_(printer) {}
 
     // The Print button: refuses before a calorie level is chosen, asks, then prints the sheet.
     void Print_Click();
 
-    // The serving lines of one meal each. All ten counts are converted before any line is
-    // printed, so a box that is not a count throws before the meal prints anything.
-    void PBreakfast() { printServingLines(MealSlot::Breakfast); }
-    void PNoon() { printServingLines(MealSlot::Lunch); }
-    void PDinner() { printServingLines(MealSlot::Dinner); }
-    void PSnack() { printServingLines(MealSlot::Snack); }
-
-private:
+    // The serving lines of one meal: one line per food group with one blank per serving. All
+    // ten counts are converted before any line is printed, so a box that is not a count throws
+    // before the meal prints anything.
     void printServingLines(MealSlot meal);
 
+private:
     const FieldModel& fields_;
     Dialogs& dialogs_;
+    Program& program_;
     PrinterDevice& printer_;
 };
 

@@ -2,11 +2,12 @@
 
 namespace corvanta {
 
-Application::Application(Dialogs& dialogs, PrinterDevice& printer)
+Application::Application(Dialogs& dialogs, Program& program, PrinterDevice& printer)
     : dialogs_(dialogs)
+    , program_(program)
     , printer_(printer)
-    , background_(dialogs)
-    , intro_(dialogs, &background_) {
+    , background_(dialogs, program)
+    , intro_(dialogs, program, &background_) {
     background_.setTitleScreen(&intro_);
     intro_.setBackground(&background_);
     intro_.setPlannerWindow([this]() -> FormWindow& { return meals(); });
@@ -17,8 +18,8 @@ Application::Application(Dialogs& dialogs, PrinterDevice& printer)
 
 MealsWindow& Application::meals() {
     if (!meals_) {
-        meals_ = std::make_unique<MealsWindow>(dialogs_, &background_);
-        printout_ = std::make_unique<MealPlanPrintout>(*meals_, dialogs_, printer_);
+        meals_ = std::make_unique<MealsWindow>(dialogs_, program_, &background_);
+        printout_ = std::make_unique<MealPlanPrintout>(*meals_, dialogs_, program_, printer_);
         meals_->setPrintCommand([this] { printout_->Print_Click(); });
     }
     return *meals_;

@@ -11,6 +11,7 @@ namespace corvanta {
 
 class Dialogs;
 class PrinterDevice;
+class Program;
 
 // The program's three windows, each created once for the whole run; the planner window when it
 // is first needed, so that the title screen comes up sooner, together with the printed sheet
@@ -18,7 +19,7 @@ class PrinterDevice;
 // front of the background window.
 class Application {
 public:
-    Application(Dialogs& dialogs, PrinterDevice& printer);
+    Application(Dialogs& dialogs, Program& program, PrinterDevice& printer);
 
     // Opens the title screen, whose load step brings up the background behind it.
     void start();
@@ -30,6 +31,7 @@ public:
 
 private:
     Dialogs& dialogs_;
+    Program& program_;
     PrinterDevice& printer_;
     BackgroundWindow background_;
     IntroWindow intro_;

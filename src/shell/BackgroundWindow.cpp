@@ -1,6 +1,8 @@
 #include "shell/BackgroundWindow.h"
 
+#include "platform/Colours.h"
 #include "platform/ErrorTrap.h"
+#include "platform/Twips.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -48,12 +50,13 @@ QRect uncovered(const QRect& earlier, const QRect& cover) {
 
 } // namespace
 
-BackgroundWindow::BackgroundWindow(Dialogs& dialogs, QWidget* parent)
+BackgroundWindow::BackgroundWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     // Kept below the other windows, and never taking the keyboard: clicking it or picking it in
     // a task bar must not raise it over the title screen or the planner window, nor take Enter
     // from them.
     : FormWindow(parent, Qt::Window | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus)
-    , dialogs_(dialogs) {
+    , dialogs_(dialogs)
+    , program_(program) {
     setObjectName(QStringLiteral("Backgrnd"));
     setWindowTitle(QStringLiteral("Zuduzaduv"));
     setBackgroundColour(this, kBeforeFirstPaint);
@@ -103,7 +106,7 @@ QImage BackgroundWindow::surface() const {
 }
 
 void BackgroundWindow::formLoad() {
-    ErrorTrap trap(dialogs_, "Sub Form_Load()");
+    ErrorTrap trap(dialogs_, program_, "Sub Form_Load()");
     trap.step([this] {
         if (titleScreen_ != nullptr) {
             titleScreen_->showForm();

@@ -11,6 +11,7 @@
 namespace corvanta {
 
 class Dialogs;
+class Program;
 
 // The background window: maximized behind the other windows, painted in a blue gradient.
 // What PaintGradient draws is kept as a list of filled boxes, the window's persistent drawing,
@@ -18,7 +19,7 @@ class Dialogs;
 // ones, so the list stays as small as one gradient.
 class BackgroundWindow : public FormWindow, public DrawingSurface {
 public:
-    explicit BackgroundWindow(Dialogs& dialogs, QWidget* parent = nullptr);
+    BackgroundWindow(Dialogs& dialogs, Program& program, QWidget* parent = nullptr);
 
     // The title screen, which the load step shows.
     void setTitleScreen(FormWindow* titleScreen) { titleScreen_ = titleScreen; }
@@ -39,6 +40,7 @@ protected:
 
 private:
     Dialogs& dialogs_;
+    Program& program_;
     FormWindow* titleScreen_ = nullptr;
     struct FilledBox {
         QRect box;

@@ -1,9 +1,10 @@
 #include "shell/IntroWindow.h"
 
+#include "platform/Colours.h"
 #include "platform/ErrorTrap.h"
-#include "platform/Frame.h"
+#include "platform/Fonts.h"
 #include "platform/QtWindowPlacement.h"
-#include "platform/StylePixmaps.h"
+#include "platform/TwipsRect.h"
 #include "platform/Version.h"
 
 #include <QGroupBox>
@@ -14,7 +15,7 @@ namespace corvanta {
 namespace {
 
 QGroupBox* addFrame(QWidget* parent, const char* name, QRect geometry, bool silver) {
-    auto* frame = new Frame(parent);
+    auto* frame = new QGroupBox(parent);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(geometry);
     if (silver) {
@@ -31,21 +32,23 @@ QString versionLine() {
 
 } // namespace
 
-IntroWindow::IntroWindow(Dialogs& dialogs, QWidget* parent)
+IntroWindow::IntroWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     : FormWindow(parent, Qt::Window)
-    , dialogs_(dialogs) {
+    , dialogs_(dialogs)
+    , program_(program) {
     setObjectName(QStringLiteral("Intro"));
     setWindowTitle(QStringLiteral("Introduction"));
     // A fixed size: nothing in the window moves with its size, and tiling window managers float
     // a window of fixed size instead of squeezing it.
-    setFixedSize(twips(7665), twips(4860));
+    setFixedSize(pixelsFromTwips(7665), pixelsFromTwips(4860));
     setBackgroundColour(this, kSilver);
 
-    QGroupBox* outTitle = addFrame(this, "frmOutTitle", twipsRect(90, 1845, 7440, 1320), false);
-    QGroupBox* inTitle = addFrame(outTitle, "frmInTitle", twipsRect(135, 135, 7170, 1050), false);
+    QGroupBox* outTitle = addFrame(this, "frmOutTitle", rectFromTwips(90, 1845, 7440, 1320), false);
+    QGroupBox* inTitle =
+        addFrame(outTitle, "frmInTitle", rectFromTwips(135, 135, 7170, 1050), false);
     auto* title = new QLabel(QStringLiteral("   MEAL ZUDUZADUV"), inTitle);
     title->setObjectName(QStringLiteral("lblTitle"));
-    title->setGeometry(twipsRect(1215, 270, 5640, 690));
+    title->setGeometry(rectFromTwips(1215, 270, 5640, 690));
     QFont titleFont(QStringLiteral("Times New Roman"));
     titleFont.setPointSizeF(26.25);
     titleFont.setItalic(true);
@@ -53,25 +56,25 @@ IntroWindow::IntroWindow(Dialogs& dialogs, QWidget* parent)
     title->setFont(titleFont);
     setTextColour(title, QColor(0, 128, 128));
 
-    QGroupBox* outCopy = addFrame(this, "frmOutCopy", twipsRect(2745, 90, 2265, 1635), true);
-    QGroupBox* inCopy = addFrame(outCopy, "frmInCopy", twipsRect(135, 135, 1995, 1365), true);
+    QGroupBox* outCopy = addFrame(this, "frmOutCopy", rectFromTwips(2745, 90, 2265, 1635), true);
+    QGroupBox* inCopy = addFrame(outCopy, "frmInCopy", rectFromTwips(135, 135, 1995, 1365), true);
     auto* copy = new QLabel(versionLine(), inCopy);
     copy->setObjectName(QStringLiteral("lblCopy"));
-    copy->setGeometry(twipsRect(180, 225, 1725, 1050));
+    copy->setGeometry(rectFromTwips(180, 225, 1725, 1050));
     copy->setWordWrap(true);
     copy->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(copy, QColor(0, 128, 0));
 
-    QGroupBox* okFrame = addFrame(this, "frmOk", twipsRect(5895, 765, 960, 645), true);
+    QGroupBox* okFrame = addFrame(this, "frmOk", rectFromTwips(5895, 765, 960, 645), true);
     auto* ok = new QPushButton(QStringLiteral("OK"), okFrame);
     ok->setObjectName(QStringLiteral("cmdOk"));
-    ok->setGeometry(twipsRect(90, 180, 780, 375));
+    ok->setGeometry(rectFromTwips(90, 180, 780, 375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
 
 void IntroWindow::formLoad() {
-    ErrorTrap trap(dialogs_, "Sub Form_Load()");
+    ErrorTrap trap(dialogs_, program_, "Sub Form_Load()");
     trap.step([this] {
         if (background_ != nullptr) {
             background_->showForm();
@@ -91,8 +94,6 @@ void IntroWindow::showEvent(QShowEvent* event) {
     // text (which loads the font database) does not hold up the start.
     if (!versionFitted_) {
         versionFitted_ = true;
-        // The frames are about to be drawn for the first time.
-        preloadStylePixmaps();
         if (auto* copy = findChild<QLabel*>(QStringLiteral("lblCopy"))) {
             shrinkFontToFit(copy);
         }
@@ -101,7 +102,7 @@ void IntroWindow::showEvent(QShowEvent* event) {
 }
 
 void IntroWindow::cmdOK_Click() {
-    ErrorTrap trap(dialogs_, "Sub cmdOK_Click()");
+    ErrorTrap trap(dialogs_, program_, "Sub cmdOK_Click()");
     trap.step([this] {
         if (planner_) {
             planner_().showForm();

@@ -9,12 +9,13 @@ class QPushButton;
 namespace corvanta {
 
 class Dialogs;
+class Program;
 
 // The title screen: the program's title, its version box and the OK button that opens the
 // planner window.
 class IntroWindow : public FormWindow {
 public:
-    explicit IntroWindow(Dialogs& dialogs, QWidget* parent = nullptr);
+    IntroWindow(Dialogs& dialogs, Program& program, QWidget* parent = nullptr);
 
     // The background window, shown by the load step.
     void setBackground(FormWindow* background) { background_ = background; }
@@ -32,6 +33,7 @@ protected:
 
 private:
     Dialogs& dialogs_;
+    Program& program_;
     bool versionFitted_ = false;
     FormWindow* background_ = nullptr;
     std::function<FormWindow&()> planner_;

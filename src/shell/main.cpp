@@ -1,6 +1,8 @@
 #include "platform/Announcement.h"
-#include "platform/FormWindow.h"
+#include "platform/Colours.h"
+#include "platform/Fonts.h"
 #include "platform/QtDialogs.h"
+#include "platform/QtProgram.h"
 #include "platform/Version.h"
 #include "print/CupsPrintQueue.h"
 #include "print/QtPrinterDevice.h"
@@ -25,9 +27,10 @@ int main(int argc, char* argv[]) {
     QApplication::setPalette(corvanta::lightPalette());
 
     corvanta::QtDialogs dialogs;
+    corvanta::QtProgram program;
     corvanta::CupsPrintQueue printQueue;
     corvanta::QtPrinterDevice printer(printQueue);
-    corvanta::Application corvanta(dialogs, printer);
+    corvanta::Application corvanta(dialogs, program, printer);
     corvanta.start();
     QApplication::exec();
     return 0;

@@ -38,8 +38,8 @@ std::vector<std::string> texts(const FieldModel& model, bool program) {
 
 std::vector<std::string> planTexts(int level) {
     MemoryFieldModel model;
-    testing::ScriptedDialogs dialogs;
-    Planner(model, dialogs).loadPlan(level);
+    test::ScriptedDialogs dialogs;
+    Planner(model, dialogs, dialogs).loadPlan(level);
     return texts(model, true);
 }
 
@@ -63,13 +63,13 @@ bool countable(const std::string& text) {
     return parseCount(text).has_value();
 }
 
-struct Run : testing::PrintingPlannerWindow {
+struct Run : test::PrintingPlannerWindow {
     std::size_t reports() const { return dialogs.errorReports().size(); }
 };
 
 void checkCalc(Run& run) {
     const std::size_t reportsBefore = run.reports();
-    if (run.model.calorieSelected() == 0) {
+    if (!run.model.calorieSelected()) {
         const auto before = texts(run.model, false);
         run.planner.UCalcBtn_Click();
         require(texts(run.model, false) == before, "Calc before a level changes nothing");
@@ -129,14 +129,14 @@ void checkCalc(Run& run) {
 void checkPrint(Run& run, bool answerYes, bool printerFails) {
     const auto before = texts(run.model, false);
     const std::size_t reportsBefore = run.reports();
-    run.printer = testing::RecordingPrinter();
+    run.printer = test::RecordingPrinter();
     run.printer.failEverything = printerFails;
     run.dialogs.answers = {answerYes ? Answer::Yes : Answer::No};
     run.printout.Print_Click();
     run.dialogs.answers.clear();
 
     require(texts(run.model, false) == before, "printing changes no box");
-    const bool asked = run.model.calorieSelected() != 0;
+    const bool asked = run.model.calorieSelected();
     if (!asked || !answerYes) {
         require(run.printer.operations.empty(), "nothing printed without a Yes");
         require(run.reports() == reportsBefore, "no report without printing");
@@ -196,12 +196,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const int level = input.ConsumeIntegralInRange(1, 10);
                 run.model.selectOption(level);
                 run.planner.OptBtn_Click(level);
-                require(run.model.calorieSelected() == -1, "a chosen level sets the flag");
+                require(run.model.calorieSelected(), "a chosen level sets the flag");
                 require(texts(run.model, true) == planTexts(level), "the plan is loaded");
                 continue;
             }
             case 2: {
-                const bool chosen = run.model.calorieSelected() != 0;
+                const bool chosen = run.model.calorieSelected();
                 run.planner.UnDo_Click();
                 if (chosen) {
                     int level = 0;
@@ -232,7 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(texts(run.model, true) == programBefore,
                     "the Program grid changes only by a plan load");
         }
-    } catch (const testing::ProgramEnded&) {
+    } catch (const test::ProgramEnded&) {
         require(false, "no answer given here ends the program");
     }
     for (const Message& shown : run.dialogs.shown) {

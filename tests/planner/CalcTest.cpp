@@ -10,11 +10,11 @@
 namespace corvanta {
 namespace {
 
-using testing::firstLine;
-using testing::ProgramEnded;
-using testing::ScriptedDialogs;
+using test::firstLine;
+using test::ProgramEnded;
+using test::ScriptedDialogs;
 
-class CalcTest : public testing::PlannerFixture {
+class CalcTest : public test::PlannerFixture {
 protected:
     // A level chosen, then every User meal box set to "0" except the given ones.
     void dayOf(const std::map<std::string, std::string>& boxes) {
@@ -97,28 +97,27 @@ TEST_F(CalcTest, DayTotalsAreRecomputedFromTheMealBoxes) {
     EXPECT_EQ(box("PCalTxtBx"), "1795") << "the Program grid is not touched";
 }
 
-TEST_F(CalcTest, EachDayTotalRoutineRecomputesItsOwnRowAndNoOther) {
+TEST_F(CalcTest, EachDayTotalRecomputesItsOwnRowAndNoOther) {
     struct Case {
-        const char* routine;
-        void (Planner::*dayTotal)();
+        FoodGroup group;
         const char* totalBox;
         const char* expected;
     };
     // Row i of the User grid holds i + 1 servings at breakfast and at snack time.
     const Case cases[] = {
-        {"Bread", &Planner::Bread, "UTbreadTxTbx", "2"},
-        {"Lmeat", &Planner::Lmeat, "UTLmeatTxtBx", "4"},
-        {"Mmeat", &Planner::Mmeat, "UTMmeatTxtBx", "6"},
-        {"Hmeat", &Planner::Hmeat, "UTHmeatTxtBx", "8"},
-        {"Veg", &Planner::Veg, "UTvegTxtBx", "10"},
-        {"fruit", &Planner::fruit, "UTfruitTxtBx", "12"},
-        {"Smilk", &Planner::Smilk, "UTSmilkTxtBx", "14"},
-        {"Lmilk", &Planner::Lmilk, "UTLmilkTxtBx", "16"},
-        {"Wmilk", &Planner::Wmilk, "UTWmilkTxtBx", "18"},
-        {"Fat", &Planner::Fat, "UTfatTxtBx", "20"},
+        {FoodGroup::Bread, "UTbreadTxTbx", "2"},
+        {FoodGroup::LeanMeat, "UTLmeatTxtBx", "4"},
+        {FoodGroup::MediumFatMeat, "UTMmeatTxtBx", "6"},
+        {FoodGroup::HighFatMeat, "UTHmeatTxtBx", "8"},
+        {FoodGroup::Vegetable, "UTvegTxtBx", "10"},
+        {FoodGroup::Fruit, "UTfruitTxtBx", "12"},
+        {FoodGroup::SkimMilk, "UTSmilkTxtBx", "14"},
+        {FoodGroup::LowFatMilk, "UTLmilkTxtBx", "16"},
+        {FoodGroup::WholeMilk, "UTWmilkTxtBx", "18"},
+        {FoodGroup::Fat, "UTfatTxtBx", "20"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.routine);
+        SCOPED_TRACE(c.totalBox);
         zeroUserMeals();
         for (FoodGroup group : kFoodGroups) {
             const std::string count = std::to_string(indexOf(group) + 1);
@@ -126,7 +125,7 @@ TEST_F(CalcTest, EachDayTotalRoutineRecomputesItsOwnRowAndNoOther) {
             model.setText(Field::user(MealSlot::Snack, group), count);
             model.setText(Field::user(MealSlot::Total, group), "old");
         }
-        (planner.*c.dayTotal)();
+        planner.dayTotal(c.group);
         for (FoodGroup group : kFoodGroups) {
             const Field total = Field::user(MealSlot::Total, group);
             EXPECT_EQ(model.text(total), total.name() == c.totalBox ? c.expected : "old")

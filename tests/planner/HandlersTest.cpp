@@ -12,18 +12,18 @@
 namespace corvanta {
 namespace {
 
-using testing::allTexts;
-using testing::firstLine;
-using testing::ProgramEnded;
-using testing::ScriptedDialogs;
+using test::allTexts;
+using test::firstLine;
+using test::ProgramEnded;
+using test::ScriptedDialogs;
 
-using HandlersTest = testing::PlannerFixture;
+using HandlersTest = test::PlannerFixture;
 
 TEST_F(HandlersTest, UnDoAndCalcRefuseBeforeALevelIsChosen) {
     using Handler = void (Planner::*)();
     for (Handler handler : {&Planner::UnDo_Click, &Planner::UCalcBtn_Click}) {
         ScriptedDialogs refusals;
-        Planner fresh(model, refusals);
+        Planner fresh(model, refusals, refusals);
         type("UAbreadTxtBx", "3");
         const auto before = allTexts(model);
 
@@ -36,19 +36,19 @@ TEST_F(HandlersTest, UnDoAndCalcRefuseBeforeALevelIsChosen) {
         EXPECT_EQ(refusals.shown[0].buttons, Buttons::Ok);
         EXPECT_EQ(refusals.shown[0].icon, Icon::None);
         EXPECT_EQ(allTexts(model), before);
-        EXPECT_EQ(model.calorieSelected(), 0);
+        EXPECT_FALSE(model.calorieSelected());
     }
 }
 
 TEST_F(HandlersTest, ChoosingALevelSetsTheFlagAndLoadsItsPlanSilently) {
     chooseLevel(4);
-    EXPECT_EQ(model.calorieSelected(), -1);
+    EXPECT_TRUE(model.calorieSelected());
     EXPECT_EQ(box("PCalTxtBx"), "1795");
     EXPECT_EQ(box("UTbreadTxTbx"), "8");
     EXPECT_TRUE(dialogs.events.empty());
 
     chooseLevel(8);
-    EXPECT_EQ(model.calorieSelected(), -1);
+    EXPECT_TRUE(model.calorieSelected());
     EXPECT_EQ(box("PCalTxtBx"), "2600");
 }
 
@@ -63,11 +63,11 @@ TEST_F(HandlersTest, UnDoRestoresTheLevelWhoseButtonIsOn) {
     planner.UnDo_Click();
 
     MemoryFieldModel reference;
-    Planner(reference, dialogs).eight();
+    Planner(reference, dialogs, dialogs).loadPlan(8);
     EXPECT_EQ(allTexts(model), allTexts(reference));
     EXPECT_EQ(box("UCalTxtBx"), " ");
     EXPECT_EQ(box("PCalTxtBx"), "2600");
-    EXPECT_EQ(model.calorieSelected(), -1);
+    EXPECT_TRUE(model.calorieSelected());
     EXPECT_TRUE(dialogs.events.empty()) << "UnDo asks nothing";
 }
 
@@ -133,13 +133,13 @@ TEST_F(HandlersTest, FormLoadCentresTheWindowWithoutClampingAndClearsTheFlag) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        model.setCalorieSelected(-1);
+        model.setCalorieSelected(true);
         FakePlacement placement(c.width, c.height, c.screenWidth, c.screenHeight);
         planner.Form_Load(placement);
         ASSERT_TRUE(placement.moved.has_value());
         EXPECT_DOUBLE_EQ(placement.moved->first, c.left);
         EXPECT_DOUBLE_EQ(placement.moved->second, c.top);
-        EXPECT_EQ(model.calorieSelected(), 0);
+        EXPECT_FALSE(model.calorieSelected());
     }
     EXPECT_TRUE(dialogs.events.empty());
 }
@@ -170,7 +170,7 @@ TEST(HandlerTrapTest, AFailureInsideThePlanLoaderIsReportedOnceWithTheHandlersSi
          }},
         {"Sub UnDo_Click()",
          [](Planner& planner, FailingModel& model) {
-             model.setCalorieSelected(-1);
+             model.setCalorieSelected(true);
              model.selectOption(5);
              planner.UnDo_Click();
          }},
@@ -180,7 +180,7 @@ TEST(HandlerTrapTest, AFailureInsideThePlanLoaderIsReportedOnceWithTheHandlersSi
         FailingModel model;
         model.failingBox = "PNfruitTxtBx";
         ScriptedDialogs dialogs;
-        Planner planner(model, dialogs);
+        Planner planner(model, dialogs, dialogs);
         c.run(planner, model);
 
         const auto reports = dialogs.errorReports();
@@ -190,18 +190,18 @@ TEST(HandlerTrapTest, AFailureInsideThePlanLoaderIsReportedOnceWithTheHandlersSi
         // The loader stopped at the failing box; the boxes before it were written.
         EXPECT_EQ(model.text(fieldNamed("PAbreadTxtBx")), "3");
         EXPECT_EQ(model.text(fieldNamed("UNfruitTxtBx")), "");
-        EXPECT_EQ(model.calorieSelected(), -1);
+        EXPECT_TRUE(model.calorieSelected());
     }
 }
 
 TEST(HandlerTrapTest, AnOptionIndexOutsideTheGroupIsReportedAndTheFlagStaysSet) {
     MemoryFieldModel model;
     ScriptedDialogs dialogs;
-    Planner(model, dialogs).OptBtn_Click(11);
+    Planner(model, dialogs, dialogs).OptBtn_Click(11);
     ASSERT_EQ(dialogs.errorReports().size(), 1U);
     EXPECT_EQ(firstLine(dialogs.errorReports()[0]),
               "Error 1099 in Sub OptBtn_Click(index As Integer) (Line = 0)");
-    EXPECT_EQ(model.calorieSelected(), -1);
+    EXPECT_TRUE(model.calorieSelected());
 }
 
 TEST(HandlerTrapTest, ANegativeFailureNumberShowsNoDialog) {
@@ -210,9 +210,9 @@ TEST(HandlerTrapTest, ANegativeFailureNumberShowsNoDialog) {
     model.failureNumber = -3;
     ScriptedDialogs dialogs;
     model.selectOption(1);
-    Planner(model, dialogs).OptBtn_Click(1);
+    Planner(model, dialogs, dialogs).OptBtn_Click(1);
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(model.calorieSelected(), -1);
+    EXPECT_TRUE(model.calorieSelected());
 }
 
 TEST(HandlerTrapTest, CancelInTheReportEndsTheProgramAtOnce) {
@@ -221,7 +221,7 @@ TEST(HandlerTrapTest, CancelInTheReportEndsTheProgramAtOnce) {
     ScriptedDialogs dialogs;
     dialogs.answers = {Answer::Cancel};
     model.selectOption(1);
-    EXPECT_THROW(Planner(model, dialogs).OptBtn_Click(1), ProgramEnded);
+    EXPECT_THROW(Planner(model, dialogs, dialogs).OptBtn_Click(1), ProgramEnded);
     EXPECT_EQ(dialogs.shown.size(), 1U);
     EXPECT_EQ(model.text(fieldNamed("PCarbTxtBx")), "") << "no step after the Cancel ran";
 }

@@ -26,8 +26,8 @@ namespace {
 
 class MealsWindowTest : public ::testing::Test {
 protected:
-    testing::ScriptedDialogs dialogs;
-    std::unique_ptr<MealsWindow> window = std::make_unique<MealsWindow>(dialogs);
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<MealsWindow> window = std::make_unique<MealsWindow>(dialogs, dialogs);
 
     template <typename T> T* child(const char* name) const {
         auto* found = window->findChild<T*>(QString::fromLatin1(name));
@@ -422,8 +422,8 @@ TEST_F(MealsWindowTest, CalcThroughTheWindowGivesTheSameBoxesAsTheModel) {
     QTest::mouseClick(child<QPushButton>("UCalcBtn"), Qt::LeftButton);
 
     MemoryFieldModel model;
-    testing::ScriptedDialogs modelDialogs;
-    Planner planner(model, modelDialogs);
+    test::ScriptedDialogs modelDialogs;
+    Planner planner(model, modelDialogs, modelDialogs);
     model.selectOption(4);
     planner.OptBtn_Click(4);
     model.setText(fieldNamed("UNbreadTxtBx"), "3");
@@ -450,7 +450,7 @@ TEST_F(MealsWindowTest, ThePrintButtonRunsThePrintCommandItIsGiven) {
 }
 
 TEST_F(MealsWindowTest, TheLoadStepCentresTheWindowOnItsScreenOnce) {
-    window->setCalorieSelected(-1);
+    window->setCalorieSelected(true);
     window->showForm();
     // Centred by the outer size: the load step runs before the frame is known and centres by
     // the 695 x 558 client area, then the window is centred again once it has its frame. The
@@ -462,14 +462,14 @@ TEST_F(MealsWindowTest, TheLoadStepCentresTheWindowOnItsScreenOnce) {
     EXPECT_EQ(window->pos(),
               QPoint(static_cast<int>(std::lround((screen.width() - outer.width()) / 2.0)),
                      static_cast<int>(std::lround((screen.height() - outer.height()) / 2.0))));
-    EXPECT_EQ(window->calorieSelected(), 0);
+    EXPECT_FALSE(window->calorieSelected());
 
     window->hide();
     window->move(3, 4);
-    window->setCalorieSelected(-1);
+    window->setCalorieSelected(true);
     window->showForm();
     EXPECT_EQ(window->pos(), QPoint(3, 4)) << "a second show runs no second load step";
-    EXPECT_EQ(window->calorieSelected(), -1);
+    EXPECT_TRUE(window->calorieSelected());
 }
 
 TEST_F(MealsWindowTest, ClosingTheWindowAsksTheDoneQuestion) {

@@ -10,7 +10,7 @@
 namespace corvanta {
 namespace {
 
-using testing::allTexts;
+using test::allTexts;
 
 // The plan tables as printed: per level "breakfast lunch dinner snack day-total", for the rows
 // bread, meat, vegetable, fruit, milk, fat; then kcal and the three percentages.
@@ -106,8 +106,8 @@ std::map<std::string, std::string> expectedBoxes(const LevelTable& table) {
 class PlanLoaderTest : public ::testing::TestWithParam<LevelTable> {
 protected:
     MemoryFieldModel model;
-    testing::ScriptedDialogs dialogs;
-    Planner planner{model, dialogs};
+    test::ScriptedDialogs dialogs;
+    Planner planner{model, dialogs, dialogs};
 };
 
 TEST_P(PlanLoaderTest, WritesEveryBoxAsThePlanTablesSay) {
@@ -119,7 +119,7 @@ TEST_P(PlanLoaderTest, WritesEveryBoxAsThePlanTablesSay) {
     for (const auto& [name, text] : expected) {
         EXPECT_EQ(model.text(fieldNamed(name)), text) << name;
     }
-    EXPECT_EQ(model.calorieSelected(), 0) << "loading leaves the flag alone";
+    EXPECT_FALSE(model.calorieSelected()) << "loading leaves the flag alone";
     EXPECT_TRUE(dialogs.events.empty());
 }
 
@@ -143,19 +143,16 @@ INSTANTIATE_TEST_SUITE_P(AllLevels, PlanLoaderTest, ::testing::ValuesIn(kTables)
                              return "level" + std::to_string(info.param.level);
                          });
 
-TEST(PlanLoaderOperationsTest, OneToTenLoadTheirOwnLevels) {
-    using Operation = void (Planner::*)();
-    const Operation operations[] = {&Planner::one,  &Planner::two, &Planner::three, &Planner::four,
-                                    &Planner::five, &Planner::six, &Planner::seven, &Planner::eight,
-                                    &Planner::nine, &Planner::ten};
+TEST(PlanLoaderOperationsTest, EachOptionButtonLoadsTheLevelUnderWhichItStands) {
     MemoryFieldModel model;
-    testing::ScriptedDialogs dialogs;
-    Planner planner(model, dialogs);
-    for (std::size_t i = 0; i < std::size(operations); ++i) {
-        (planner.*operations[i])();
-        EXPECT_EQ(model.text(Field::result(Grid::Program, Result::Calories)),
-                  kTables[i].summary[0]);
+    test::ScriptedDialogs dialogs;
+    Planner planner(model, dialogs, dialogs);
+    for (std::size_t i = 0; i < std::size(kTables); ++i) {
+        planner.OptBtn_Click(static_cast<int>(i) + 1);
+        EXPECT_EQ(model.text(Field::result(Grid::Program, Result::Calories)), kTables[i].summary[0])
+            << "option button " << i + 1;
     }
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 // Records the order in which boxes are written.
@@ -170,8 +167,8 @@ public:
 
 TEST(PlanLoaderOrderTest, WritesMealsThenDayTotalsThenSummaryInOrder) {
     RecordingModel model;
-    testing::ScriptedDialogs dialogs;
-    Planner(model, dialogs).loadPlan(4);
+    test::ScriptedDialogs dialogs;
+    Planner(model, dialogs, dialogs).loadPlan(4);
 
     ASSERT_EQ(model.writes.size(), 64U + 16U + 8U);
     const std::vector<std::string> firstMeal(model.writes.begin(), model.writes.begin() + 16);

@@ -11,8 +11,8 @@
 namespace corvanta {
 namespace {
 
-using testing::ProgramEnded;
-using testing::ScriptedDialogs;
+using test::ProgramEnded;
+using test::ScriptedDialogs;
 
 TEST(ErrorReportTextTest, FourLinesSeparatedByLineFeedCarriageReturn) {
     const std::string text =
@@ -43,18 +43,18 @@ TEST(ErrorReportTextTest, VersionNumberForms) {
 
 TEST(ErrorReportTextTest, NegativeNumbersKeepTheirSign) {
     const std::string text = errorReportText(-7, "Sub F()", -1, "X", {1, 0, 0}, "d");
-    EXPECT_EQ(testing::firstLine(text), "Error -7 in Sub F() (Line = -1)");
+    EXPECT_EQ(test::firstLine(text), "Error -7 in Sub F() (Line = -1)");
 }
 
 TEST(ErrorReportTest, ShowsTheDialogWithOkCancelAndExclamation) {
     ScriptedDialogs dialogs;
-    ErrorReport(dialogs, "Sub Print_Click()", Failure(1003, "Printer failure: none"));
+    ErrorReport(dialogs, dialogs, "Sub Print_Click()", Failure(1003, "Printer failure: none"));
     ASSERT_EQ(dialogs.shown.size(), 1U);
     const Message& shown = dialogs.shown.front();
     EXPECT_EQ(shown.caption, "Error Message");
     EXPECT_EQ(shown.buttons, Buttons::OkCancel);
     EXPECT_EQ(shown.icon, Icon::Exclamation);
-    EXPECT_EQ(testing::firstLine(shown.text), "Error 1003 in Sub Print_Click() (Line = 0)");
+    EXPECT_EQ(test::firstLine(shown.text), "Error 1003 in Sub Print_Click() (Line = 0)");
     EXPECT_EQ(dialogs.beeps, 0) << "an error report comes without a beep";
     EXPECT_FALSE(dialogs.ended);
 }
@@ -62,14 +62,14 @@ TEST(ErrorReportTest, ShowsTheDialogWithOkCancelAndExclamation) {
 TEST(ErrorReportTest, CancelEndsTheProgram) {
     ScriptedDialogs dialogs;
     dialogs.answers = {Answer::Cancel};
-    EXPECT_THROW(ErrorReport(dialogs, "Sub F()", Failure(1, "x")), ProgramEnded);
+    EXPECT_THROW(ErrorReport(dialogs, dialogs, "Sub F()", Failure(1, "x")), ProgramEnded);
     EXPECT_TRUE(dialogs.ended);
 }
 
 TEST(ErrorTrapTest, EachFailingStepIsReportedOnceAndTheNextStepRuns) {
     ScriptedDialogs dialogs;
     std::vector<int> ran;
-    ErrorTrap trap(dialogs, "Sub UCalcBtn_Click()");
+    ErrorTrap trap(dialogs, dialogs, "Sub UCalcBtn_Click()");
     EXPECT_FALSE(trap.step([&] { throw failure::notACount(); }));
     EXPECT_TRUE(trap.step([&] { ran.push_back(2); }));
     EXPECT_FALSE(trap.step([&] {
@@ -82,14 +82,14 @@ TEST(ErrorTrapTest, EachFailingStepIsReportedOnceAndTheNextStepRuns) {
     EXPECT_EQ(ran, (std::vector<int>{2, 3, 4}));
     const auto reports = dialogs.errorReports();
     ASSERT_EQ(reports.size(), 2U);
-    EXPECT_EQ(testing::firstLine(reports[0]), "Error 1001 in Sub UCalcBtn_Click() (Line = 0)");
-    EXPECT_EQ(testing::firstLine(reports[1]), "Error 1002 in Sub UCalcBtn_Click() (Line = 0)");
+    EXPECT_EQ(test::firstLine(reports[0]), "Error 1001 in Sub UCalcBtn_Click() (Line = 0)");
+    EXPECT_EQ(test::firstLine(reports[1]), "Error 1002 in Sub UCalcBtn_Click() (Line = 0)");
 }
 
 TEST(ErrorTrapTest, ANegativeErrorNumberShowsNothingAndTheHandlerGoesOn) {
     ScriptedDialogs dialogs;
     bool next = false;
-    ErrorTrap trap(dialogs, "Sub F()");
+    ErrorTrap trap(dialogs, dialogs, "Sub F()");
     trap.step([] { throw Failure(-5, "quiet"); });
     trap.step([&] { next = true; });
     EXPECT_TRUE(dialogs.shown.empty());
@@ -101,7 +101,7 @@ TEST(ErrorTrapTest, CancelRunsNoFurtherStep) {
     dialogs.answers = {Answer::Cancel};
     bool next = false;
     auto handler = [&] {
-        ErrorTrap trap(dialogs, "Sub F()");
+        ErrorTrap trap(dialogs, dialogs, "Sub F()");
         trap.step([] { throw failure::notACount(); });
         trap.step([&] { next = true; });
     };
@@ -111,7 +111,7 @@ TEST(ErrorTrapTest, CancelRunsNoFurtherStep) {
 
 TEST(ErrorTrapTest, AnUnexpectedExceptionIsReportedToo) {
     ScriptedDialogs dialogs;
-    ErrorTrap trap(dialogs, "Sub F()");
+    ErrorTrap trap(dialogs, dialogs, "Sub F()");
     trap.step([] { throw std::out_of_range("boom"); });
     ASSERT_EQ(dialogs.errorReports().size(), 1U);
     EXPECT_NE(dialogs.errorReports()[0].find("boom"), std::string::npos);

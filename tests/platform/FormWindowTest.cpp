@@ -1,5 +1,8 @@
 #include "platform/FormWindow.h"
 
+#include "platform/Colours.h"
+#include "platform/Fonts.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>

@@ -2,6 +2,7 @@
 
 #include "core/Failure.h"
 #include "platform/ErrorReport.h"
+#include "platform/QtProgram.h"
 #include "support/AnswerNextBox.h"
 #include "support/QtPrinters.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -25,21 +27,35 @@ struct SeenBox {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     bool modal = false;
-    QString visibleLines;
+    // Whether the box shows its whole text: the label that holds it is wide and tall enough for
+    // the text wrapped at its width, and the box stands within the screen.
+    bool wholeTextShown = false;
 };
+
+bool showsWholeText(QMessageBox& box) {
+    const QRect screen = box.screen()->availableGeometry();
+    if (box.width() > screen.width() || box.height() > screen.height()) {
+        return false;
+    }
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() == box.text()) {
+            return label->isVisible() && label->minimumSizeHint().width() <= label->width() &&
+                   label->heightForWidth(label->width()) <= label->height();
+        }
+    }
+    return false;
+}
 
 // Answers the next modal message box with `answer`, after noting what it showed.
 void answerNextBox(QMessageBox::StandardButton answer, SeenBox& seen) {
-    testing::answerNextBox(answer, [&seen](QMessageBox& box) {
+    test::answerNextBox(answer, [&seen](QMessageBox& box) {
         seen.text = box.text();
         seen.caption = box.windowTitle();
         seen.icon = box.icon();
         seen.buttons = box.standardButtons();
         seen.defaultButton = box.standardButton(box.defaultButton());
         seen.modal = box.isModal();
-        if (auto* lines = box.findChild<QLabel*>("corvanta_msgbox_lines")) {
-            seen.visibleLines = lines->isVisible() ? lines->text() : QString();
-        }
+        seen.wholeTextShown = showsWholeText(box);
         if (const QString shot = qEnvironmentVariable("CORVANTA_SHOTS"); !shot.isEmpty()) {
             box.grab().save(shot + "/box-" + QString::number(box.standardButtons()) + ".png");
         }
@@ -89,7 +105,8 @@ TEST(QtDialogsTest, TheErrorReportIsAnOkCancelBoxWithTheExactText) {
     QtDialogs dialogs;
     SeenBox seen;
     answerNextBox(QMessageBox::Ok, seen);
-    ErrorReport(dialogs, "Sub UCalcBtn_Click()", failure::notACount());
+    QtProgram program;
+    ErrorReport(dialogs, program, "Sub UCalcBtn_Click()", failure::notACount());
 
     EXPECT_EQ(seen.caption, "Error Message");
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
@@ -100,17 +117,44 @@ TEST(QtDialogsTest, TheErrorReportIsAnOkCancelBoxWithTheExactText) {
               "while running corvanta_platform_tests.exe v1.00(Build )\n\r"
               "Error = 'Not a number of servings from -32768 to 32767'\n\r"
               "Select 'OK' and the program will attempt to continue running.");
-    // On screen the report reads as four lines, one break each.
-    EXPECT_EQ(seen.visibleLines.split('\n').size(), 4);
-    EXPECT_FALSE(seen.visibleLines.contains('\r'));
+    EXPECT_TRUE(seen.wholeTextShown);
 }
 
-TEST(QtDialogsTest, ProgramIdentityIsTheExecutablesBaseNameAndTheProjectVersion) {
+TEST(QtDialogsTest, EveryBoxShowsItsWholeTextHoweverLongItsLines) {
+    const std::string advice =
+        "Printer failure: The printer \"sheets\" is not accepting jobs, so the sheet was not "
+        "printed. Let it accept jobs again in the system's printer settings, then print again.";
+    struct Case {
+        const char* what;
+        Message message;
+    };
+    const Case cases[] = {
+        {"a short question", {.text = "Are you sure you are ready to print this?"}},
+        {"a report with a long advice",
+         {.text = errorReportText(1003, "Sub Print_Click()", 0, "Corvanta", {1, 0, 0}, advice),
+          .buttons = Buttons::OkCancel,
+          .icon = Icon::Exclamation,
+          .caption = "Error Message"}},
+        {"a line longer than any screen is wide",
+         {.text = "Error = '" + advice + " " + advice + " " + advice + "'"}},
+    };
     QtDialogs dialogs;
-    EXPECT_EQ(dialogs.programBaseName(), "corvanta_platform_tests");
-    EXPECT_EQ(dialogs.programVersion().major, 1);
-    EXPECT_EQ(dialogs.programVersion().minor, 0);
-    EXPECT_EQ(dialogs.programVersion().revision, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeenBox seen;
+        answerNextBox(QMessageBox::Ok, seen);
+        dialogs.show(c.message);
+        EXPECT_EQ(seen.text.toStdString(), c.message.text) << "the text is kept exactly";
+        EXPECT_TRUE(seen.wholeTextShown);
+    }
+}
+
+TEST(QtProgramTest, ProgramIdentityIsTheExecutablesBaseNameAndTheProjectVersion) {
+    QtProgram program;
+    EXPECT_EQ(program.fileBaseName(), "corvanta_platform_tests");
+    EXPECT_EQ(program.version().major, 1);
+    EXPECT_EQ(program.version().minor, 0);
+    EXPECT_EQ(program.version().revision, 0);
 }
 
 } // namespace

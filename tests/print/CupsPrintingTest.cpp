@@ -17,7 +17,7 @@ namespace corvanta {
 namespace {
 
 // Scripted dialogs that can act while a box is open, as a user's world changes meanwhile.
-class WatchedDialogs : public testing::ScriptedDialogs {
+class WatchedDialogs : public test::ScriptedDialogs {
 public:
     std::function<void(const Message&)> whileOpen;
 
@@ -53,17 +53,17 @@ protected:
 
     static void expectAllAbout(const std::vector<std::string>& reports, const std::string& words) {
         for (const std::string& report : reports) {
-            EXPECT_EQ(testing::firstLine(report), "Error 1003 in Sub Print_Click() (Line = 0)");
+            EXPECT_EQ(test::firstLine(report), "Error 1003 in Sub Print_Click() (Line = 0)");
             EXPECT_NE(report.find(words), std::string::npos) << report;
         }
     }
 
-    static inline testing::PrivateCups cups;
-    testing::MemoryPlannerWindow window;
+    static inline test::PrivateCups cups;
+    test::MemoryPlannerWindow window;
     WatchedDialogs dialogs;
     CupsPrintQueue queue;
     QtPrinterDevice device{queue};
-    MealPlanPrintout printout{window.model, dialogs, device};
+    MealPlanPrintout printout{window.model, dialogs, dialogs, device};
 };
 
 TEST_F(CupsPrintingTest, TheSheetPrintsOnTheDefaultPrinter) {

@@ -11,8 +11,8 @@
 namespace corvanta {
 namespace {
 
-using testing::RecordingPrinter;
-using testing::ScriptedDialogs;
+using test::RecordingPrinter;
+using test::ScriptedDialogs;
 using Lines = std::vector<std::string>;
 
 const std::string B = "________________"; // one blank: 16 underscores
@@ -44,10 +44,10 @@ Lines sheet(const std::string& calories, const Lines& breakfast, const Lines& lu
     return lines;
 }
 
-class PrintoutTest : public testing::PlannerFixture {
+class PrintoutTest : public test::PlannerFixture {
 protected:
     RecordingPrinter printer;
-    MealPlanPrintout printout{model, dialogs, printer};
+    MealPlanPrintout printout{model, dialogs, dialogs, printer};
 
     void printAnsweringYes() {
         dialogs.answers = {Answer::Yes};
@@ -147,19 +147,19 @@ TEST_F(PrintoutTest, ServingLinesForEveryCount) {
         printer.operations.end());
 }
 
-TEST_F(PrintoutTest, EachMealRoutinePrintsItsOwnMeal) {
+TEST_F(PrintoutTest, EachMealPrintsItsOwnColumn) {
     struct Case {
         const char* routine;
-        void (MealPlanPrintout::*servingLines)();
+        MealSlot meal;
         std::string expected;
     };
     // Bread/starch: one serving at breakfast, two at lunch, three at dinner, none at snack time,
     // where there is one fruit.
     const Case cases[] = {
-        {"PBreakfast", &MealPlanPrintout::PBreakfast, "     Bread " + B},
-        {"PNoon", &MealPlanPrintout::PNoon, "     Bread " + B + " " + B},
-        {"PDinner", &MealPlanPrintout::PDinner, "     Bread " + B + " " + B + " " + B},
-        {"PSnack", &MealPlanPrintout::PSnack, "     Fruit " + B},
+        {"breakfast", MealSlot::Breakfast, "     Bread " + B},
+        {"lunch", MealSlot::Lunch, "     Bread " + B + " " + B},
+        {"dinner", MealSlot::Dinner, "     Bread " + B + " " + B + " " + B},
+        {"snack", MealSlot::Snack, "     Fruit " + B},
     };
     chooseLevel(1);
     zeroUserMeals();
@@ -170,7 +170,7 @@ TEST_F(PrintoutTest, EachMealRoutinePrintsItsOwnMeal) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.routine);
         printer.lines.clear();
-        (printout.*c.servingLines)();
+        printout.printServingLines(c.meal);
         EXPECT_EQ(printer.lines, Lines{c.expected});
     }
 }
@@ -199,7 +199,7 @@ TEST_F(PrintoutTest, ABadBoxSuppressesItsWholeMealWithOneReport) {
 
         const auto reports = dialogs.errorReports();
         ASSERT_EQ(reports.size(), 1U);
-        EXPECT_EQ(testing::firstLine(reports[0]), "Error 1001 in Sub Print_Click() (Line = 0)");
+        EXPECT_EQ(test::firstLine(reports[0]), "Error 1001 in Sub Print_Click() (Line = 0)");
         EXPECT_EQ(printer.lines, sheet(" ",
                                        {"     Bread " + B + " " + B, "     Fruit " + B,
                                         "    S Milk " + B, "      Fats " + B},
@@ -220,7 +220,7 @@ TEST_F(PrintoutTest, APrinterThatFailsEverythingIsReportedOncePerPrinterStep) {
     const auto reports = dialogs.errorReports();
     EXPECT_EQ(reports.size(), 17U + 4U);
     for (const std::string& report : reports) {
-        EXPECT_EQ(testing::firstLine(report), "Error 1003 in Sub Print_Click() (Line = 0)");
+        EXPECT_EQ(test::firstLine(report), "Error 1003 in Sub Print_Click() (Line = 0)");
     }
     EXPECT_EQ(dialogs.beeps, 1);
 }
@@ -229,7 +229,7 @@ TEST_F(PrintoutTest, CancelInAReportStopsThePrintout) {
     chooseLevel(1);
     type("UAbreadTxtBx", "x");
     dialogs.answers = {Answer::Yes, Answer::Cancel};
-    EXPECT_THROW(printout.Print_Click(), testing::ProgramEnded);
+    EXPECT_THROW(printout.Print_Click(), test::ProgramEnded);
     EXPECT_EQ(printer.documentsEnded, 0);
     EXPECT_EQ(printer.lines.size(), 3U) << "the top line, the header and the first title";
 }

@@ -11,7 +11,7 @@
 #include <QThread>
 #include <memory>
 
-namespace corvanta::testing {
+namespace corvanta::test {
 
 // A CUPS server of the test's own: cupsd from the system with its configuration, spool and
 // state in a temporary folder, listening on a Unix socket there and on no network port. Its
@@ -163,4 +163,4 @@ private:
     std::unique_ptr<QProcess> server_;
 };
 
-} // namespace corvanta::testing
+} // namespace corvanta::test

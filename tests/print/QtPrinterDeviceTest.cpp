@@ -22,7 +22,7 @@
 namespace corvanta {
 namespace {
 
-using testing::ScriptedDialogs;
+using test::ScriptedDialogs;
 
 // The text of a PDF, laid out on a fixed grid so that runs of spaces survive.
 QStringList pdfLines(const QString& pdf, double pitch, int* pages = nullptr) {
@@ -98,7 +98,7 @@ protected:
     }
 
     void printSheet(PrinterDevice& device) {
-        MealPlanPrintout printout(model, dialogs, device);
+        MealPlanPrintout printout(model, dialogs, dialogs, device);
         dialogs.answers = {Answer::Yes};
         printout.Print_Click();
         EXPECT_TRUE(dialogs.errorReports().empty());
@@ -110,7 +110,7 @@ protected:
     QtPrinterDevice device{queue};
     MemoryFieldModel model;
     ScriptedDialogs dialogs;
-    Planner planner{model, dialogs};
+    Planner planner{model, dialogs, dialogs};
 };
 
 TEST_F(QtPrinterDeviceTest, PrintsTheSheetWithItsColumnsLinedUp) {
@@ -189,7 +189,7 @@ TEST_F(QtPrinterDeviceTest, WithoutAPrinterEveryOperationOfTheDocumentFailsForTh
 
     model.selectOption(1);
     planner.OptBtn_Click(1);
-    MealPlanPrintout printout(model, dialogs, device);
+    MealPlanPrintout printout(model, dialogs, dialogs, device);
     dialogs.answers = {Answer::Yes};
     printout.Print_Click();
     EXPECT_EQ(dialogs.errorReports().size(), 21U) << "one report per printer step";
@@ -201,7 +201,7 @@ TEST_F(QtPrinterDeviceTest, ARefusedJobIsReportedOnceAtTheEndAndLeavesNoFileBehi
     queue.refusal = failure::printer("The printer \"sheets\" is not accepting jobs.");
     model.selectOption(1);
     planner.OptBtn_Click(1);
-    MealPlanPrintout printout(model, dialogs, device);
+    MealPlanPrintout printout(model, dialogs, dialogs, device);
     dialogs.answers = {Answer::Yes};
     printout.Print_Click();
     const std::vector<std::string> reports = dialogs.errorReports();

@@ -1,4 +1,6 @@
 #include "planner/MemoryFieldModel.h"
+#include "platform/Dialogs.h"
+#include "platform/Program.h"
 #include "platform/Version.h"
 #include "shell/Application.h"
 #include "support/QtPrinters.h"
@@ -18,7 +20,7 @@ namespace corvanta {
 namespace {
 
 // Answers every box at random, except with the answers that end the program.
-class RandomDialogs : public Dialogs {
+class RandomDialogs : public Dialogs, public Program {
 public:
     explicit RandomDialogs(std::mt19937& random)
         : random_(random) {}
@@ -42,12 +44,12 @@ public:
         return Answer::Ok;
     }
     void beep() override {}
-    [[noreturn]] void endProgram() override {
+    [[noreturn]] void end() override {
         ended = true;
         throw std::logic_error("the monkey ended the program");
     }
-    std::string programBaseName() const override { return "Corvanta"; }
-    ProgramVersion programVersion() const override { return kProgramVersion; }
+    std::string fileBaseName() const override { return "Corvanta"; }
+    ProgramVersion version() const override { return kProgramVersion; }
 
 private:
     std::mt19937& random_;
@@ -81,8 +83,8 @@ void typeText(QWidget* focus, const QString& text) {
 TEST(MonkeyTest, ThousandsOfRandomActionsLeaveThePlannerWindowWorking) {
     std::mt19937 random(20261211);
     RandomDialogs dialogs(random);
-    testing::RecordingPrinter printer;
-    Application application(dialogs, printer);
+    test::RecordingPrinter printer;
+    Application application(dialogs, dialogs, printer);
     MealsWindow& window = application.meals();
     window.showForm();
     QApplication::setActiveWindow(&window);
@@ -137,7 +139,7 @@ TEST(MonkeyTest, ThousandsOfRandomActionsLeaveThePlannerWindowWorking) {
     if (level != 0) {
         MemoryFieldModel reference;
         RandomDialogs quiet(random);
-        Planner(reference, quiet).loadPlan(level);
+        Planner(reference, quiet, quiet).loadPlan(level);
         for (const Field& field : allFields()) {
             if (field.grid() == Grid::Program) {
                 EXPECT_EQ(window.text(field), reference.text(field)) << field.name();

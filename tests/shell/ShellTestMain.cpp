@@ -2,8 +2,9 @@
 // --scenario NAME, one of the scenarios below that end the process, which ProgramEndTest runs in
 // a child process.
 #include "platform/Announcement.h"
-#include "platform/FormWindow.h"
+#include "platform/Fonts.h"
 #include "platform/QtDialogs.h"
+#include "platform/QtProgram.h"
 #include "print/CupsPrintQueue.h"
 #include "print/QtPrinterDevice.h"
 #include "shell/Application.h"
@@ -20,7 +21,7 @@ namespace {
 
 // Answers the next message box with `answer`, printing its caption and first line first.
 void answerNextBox(QMessageBox::StandardButton answer) {
-    corvanta::testing::answerNextBox(answer, [](QMessageBox& box) {
+    corvanta::test::answerNextBox(answer, [](QMessageBox& box) {
         std::printf("box: %s\n%s\n", qPrintable(box.windowTitle()),
                     qPrintable(box.text().section(QLatin1Char('\n'), 0, 0)));
         std::fflush(stdout);
@@ -29,9 +30,10 @@ void answerNextBox(QMessageBox::StandardButton answer) {
 
 int runScenario(const char* name) {
     corvanta::QtDialogs dialogs;
+    corvanta::QtProgram program;
     corvanta::CupsPrintQueue printQueue;
     corvanta::QtPrinterDevice printer(printQueue);
-    corvanta::Application application(dialogs, printer);
+    corvanta::Application application(dialogs, program, printer);
     corvanta::MealsWindow& window = application.meals();
     window.showForm();
     if (std::strcmp(name, "calc-then-cancel") == 0) {

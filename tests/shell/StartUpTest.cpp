@@ -28,9 +28,9 @@ QPoint centred(const QWidget& window, QSize clientSize) {
 
 class StartUpTest : public ::testing::Test {
 protected:
-    testing::ScriptedDialogs dialogs;
-    testing::RecordingPrinter printer;
-    std::unique_ptr<Application> app = std::make_unique<Application>(dialogs, printer);
+    test::ScriptedDialogs dialogs;
+    test::RecordingPrinter printer;
+    std::unique_ptr<Application> app = std::make_unique<Application>(dialogs, dialogs, printer);
 };
 
 TEST_F(StartUpTest, TheTitleScreenStandsCentredInFrontOfTheMaximizedBackground) {
@@ -68,7 +68,7 @@ TEST_F(StartUpTest, OkShowsThePlannerWindowCentredAndHidesTheTitleScreen) {
     EXPECT_FALSE(app->intro().isVisible());
     EXPECT_TRUE(app->meals().isVisible());
     EXPECT_EQ(app->meals().pos(), centred(app->meals(), app->meals().frameGeometry().size()));
-    EXPECT_EQ(app->meals().calorieSelected(), 0);
+    EXPECT_FALSE(app->meals().calorieSelected());
     EXPECT_TRUE(app->background().isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app->meals()));
     EXPECT_EQ(QApplication::activeWindow(), &app->meals());

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <functional>
 
-namespace corvanta::testing {
+namespace corvanta::test {
 
 // Answers the next modal message box with `answer` as soon as the event loop runs, after
 // handing the box to `look` (if given) to note what it shows. Returns nothing and fails nothing
@@ -25,4 +25,4 @@ inline void answerNextBox(QMessageBox::StandardButton answer,
     });
 }
 
-} // namespace corvanta::testing
+} // namespace corvanta::test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace corvanta::testing {
+namespace corvanta::test {
 
 // Every box's text, in the order of allFields().
 inline std::vector<std::string> allTexts(const FieldModel& model) {
@@ -23,7 +23,7 @@ inline std::vector<std::string> allTexts(const FieldModel& model) {
 struct MemoryPlannerWindow {
     MemoryFieldModel model;
     ScriptedDialogs dialogs;
-    Planner planner{model, dialogs};
+    Planner planner{model, dialogs, dialogs};
 
     // What a click on an option button does: the button turns on, then its handler runs.
     void chooseLevel(int index) {
@@ -44,4 +44,4 @@ struct MemoryPlannerWindow {
     void type(const char* name, std::string_view text) { model.setText(fieldNamed(name), text); }
 };
 
-} // namespace corvanta::testing
+} // namespace corvanta::test

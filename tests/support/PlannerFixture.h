@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-namespace corvanta::testing {
+namespace corvanta::test {
 
 // The planner window without a screen, as a GoogleTest fixture.
 class PlannerFixture : public ::testing::Test, protected MemoryPlannerWindow {};
 
-} // namespace corvanta::testing
+} // namespace corvanta::test

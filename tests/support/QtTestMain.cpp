@@ -2,7 +2,7 @@
 // platform unless the caller chose one. It picks the platform itself, since test discovery runs
 // the binary without the tests' environment.
 #include "platform/Announcement.h"
-#include "platform/FormWindow.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace corvanta::testing {
+namespace corvanta::test {
 
 // A printer that keeps what it was sent: every operation in order, and the printed lines with
 // the pieces of a line joined. It can be told to fail every operation.
@@ -52,4 +52,4 @@ private:
     }
 };
 
-} // namespace corvanta::testing
+} // namespace corvanta::test

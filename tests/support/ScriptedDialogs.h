@@ -2,13 +2,14 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ErrorReport.h"
+#include "platform/Program.h"
 #include "platform/Version.h"
 
 #include <deque>
 #include <string>
 #include <vector>
 
-namespace corvanta::testing {
+namespace corvanta::test {
 
 // The first line of a message, e.g. "Error 1001 in Sub UCalcBtn_Click() (Line = 0)".
 inline std::string firstLine(const std::string& text) {
@@ -19,8 +20,9 @@ inline std::string firstLine(const std::string& text) {
 // that no error trap can swallow it.
 struct ProgramEnded {};
 
-// Dialogs whose answers a test scripts in advance. Every beep and box is recorded in order.
-class ScriptedDialogs : public Dialogs {
+// Dialogs whose answers a test scripts in advance, and a program that records its end instead of
+// ending. Every beep and box is recorded in order.
+class ScriptedDialogs : public Dialogs, public Program {
 public:
     // Answers given to the next boxes, in order; once they run out, a box gets the answer that
     // ends nothing (OK, or No on a Yes/No box).
@@ -47,13 +49,13 @@ public:
         events.emplace_back("beep");
     }
 
-    [[noreturn]] void endProgram() override {
+    [[noreturn]] void end() override {
         ended = true;
         throw ProgramEnded{};
     }
 
-    std::string programBaseName() const override { return "Corvanta"; }
-    ProgramVersion programVersion() const override { return kProgramVersion; }
+    std::string fileBaseName() const override { return "Corvanta"; }
+    ProgramVersion version() const override { return kProgramVersion; }
 
     // The texts of the error reports shown so far.
     std::vector<std::string> errorReports() const {
@@ -67,4 +69,4 @@ public:
     }
 };
 
-} // namespace corvanta::testing
+} // namespace corvanta::test
