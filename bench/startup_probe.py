@@ -1,16 +1,18 @@
 #!/usr/bin/python3
-"""Measures how long Corvanta takes from launch to its first exposed window, and its peak
-resident memory, side by side with two yardsticks: an empty Qt Widgets window, and the floor
-of what Corvanta's start-up screens need (a small window with a line of text, then a maximized
-empty window).
+"""Measures how soon Corvanta puts its start-up screens on the screen, and its peak resident
+memory, side by side with two yardsticks: an empty Qt Widgets window, and the floor of what
+Corvanta's start-up screens need (a small window with a line of text, then a maximized empty
+window).
 
     startup_probe.py [BUILD_DIR] [ROUNDS]
 
 The three programs run in turn, round after round, on Qt's offscreen platform with the same
-environment. A library preloaded into each (bench/ExposeProbe.cpp) notes the moment Qt's
-platform plugin first reports a window exposed; half a second later the probe reads the
-process's peak resident memory (VmHWM) and its number of threads, and ends it. Prints the
-medians (and the most threads seen) and the ratios.
+environment. A library preloaded into each (bench/FirstPixelsProbe.cpp) notes the moment each
+window's first pixels are handed to the screen (its backing store's first flush). The probe
+reports, from the launch: the first pixels of the first window, and every start-up window
+painted (the floor and Corvanta show two windows, the empty window one). Half a second after
+the last one it reads the process's peak resident memory (VmHWM) and its threads, and ends it.
+Prints the fastest and the median of each figure, and Corvanta's ratios to the yardsticks.
 """
 
 import os
@@ -20,8 +22,19 @@ import sys
 import tempfile
 import time
 
+# How many windows each program shows at start.
+WINDOWS = {"empty": 1, "floor": 2, "corvanta": 2}
 
-def measure(program, preload, out):
+
+def flushes(out):
+    try:
+        with open(out) as note:
+            return [int(line) for line in note.read().split()]
+    except FileNotFoundError:
+        return []
+
+
+def measure(program, windows, preload, out):
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LD_PRELOAD=preload,
                CORVANTA_PROBE_OUT=out)
     for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"):
@@ -32,20 +45,10 @@ def measure(program, preload, out):
     process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     deadline = time.monotonic() + 20
-    exposed = None
-    while time.monotonic() < deadline:
-        try:
-            with open(out) as note:
-                text = note.read().strip()
-            if text:
-                exposed = int(text)
-                break
-        except FileNotFoundError:
-            pass
-        time.sleep(0.001)
+    while time.monotonic() < deadline and len(flushes(out)) < windows:
+        time.sleep(0.0005)
     time.sleep(0.5)
-    peak = None
-    threads = None
+    peak = threads = None
     try:
         with open("/proc/%d/status" % process.pid) as status:
             for line in status:
@@ -56,15 +59,18 @@ def measure(program, preload, out):
     finally:
         process.terminate()
         process.wait()
-    if exposed is None or peak is None:
-        raise RuntimeError("%s showed no window" % program)
-    return (exposed - start) / 1e6, peak / 1024.0, threads
+    times = flushes(out)
+    if len(times) < windows or peak is None:
+        raise RuntimeError("%s painted %d of its %d windows" % (program, len(times), windows))
+    first = (times[0] - start) / 1e6
+    painted = (times[windows - 1] - start) / 1e6
+    return first, painted, peak / 1024.0, threads
 
 
 def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
-    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 31
-    preload = os.path.join(build, "bench", "libcorvanta_expose_probe.so")
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    preload = os.path.join(build, "bench", "libcorvanta_first_pixels_probe.so")
     programs = {
         "empty": os.path.join(build, "bench", "empty_window"),
         "floor": os.path.join(build, "bench", "floor_window"),
@@ -72,25 +78,34 @@ def main():
     }
     results = {name: [] for name in programs}
     with tempfile.TemporaryDirectory() as scratch:
-        out = os.path.join(scratch, "exposed")
+        out = os.path.join(scratch, "flushes")
         for name, program in programs.items():  # warm the caches once
-            measure(program, preload, out)
+            measure(program, WINDOWS[name], preload, out)
         for _ in range(rounds):
             for name, program in programs.items():
-                results[name].append(measure(program, preload, out))
-    medians = {}
+                results[name].append(measure(program, WINDOWS[name], preload, out))
+
+    figures = {}
+    print("%-9s %-27s %-27s %-27s %s" % ("", "first pixels, ms", "all start-up windows, ms",
+                                          "peak RSS, MiB", "threads"))
     for name, runs in results.items():
-        ms = statistics.median(run[0] for run in runs)
-        mib = statistics.median(run[1] for run in runs)
-        threads = max(run[2] for run in runs)
-        medians[name] = (ms, mib)
-        print("%-9s first window exposed %6.2f ms   peak RSS %6.2f MiB   threads %d" %
-              (name, ms, mib, threads))
-    corvanta = medians["corvanta"]
-    print("Corvanta / empty: start-up %.3f, peak RSS %.3f" %
-          (corvanta[0] / medians["empty"][0], corvanta[1] / medians["empty"][1]))
-    print("Corvanta / floor: start-up %.3f, peak RSS %.3f   (medians of %d interleaved rounds)" %
-          (corvanta[0] / medians["floor"][0], corvanta[1] / medians["floor"][1], rounds))
+        row = []
+        for column in range(3):
+            values = [run[column] for run in runs]
+            row.append((min(values), statistics.median(values)))
+        figures[name] = row
+        print("%-9s fastest %6.2f median %6.2f  fastest %6.2f median %6.2f  "
+              "least %6.2f median %6.2f   %d" %
+              (name, row[0][0], row[0][1], row[1][0], row[1][1], row[2][0], row[2][1],
+               max(run[3] for run in runs)))
+    for yardstick in ("empty", "floor"):
+        ratio = [tuple(c / y for c, y in zip(figures["corvanta"][i], figures[yardstick][i]))
+                 for i in range(3)]
+        print("Corvanta / %-5s first pixels %.3f (median %.3f), all windows %.3f (median %.3f),"
+              " peak RSS %.3f (median %.3f)" %
+              (yardstick, ratio[0][0], ratio[0][1], ratio[1][0], ratio[1][1], ratio[2][0],
+               ratio[2][1]))
+    print("(%d interleaved rounds; fastest and median per program)" % rounds)
 
 
 if __name__ == "__main__":

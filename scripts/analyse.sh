@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Static analysis of the program's sources: the checked-in .clang-format over all C++ files,
-# clang-tidy with the checked-in .clang-tidy, and cppcheck. All must be clean.
+# Static analysis: the checked-in .clang-format over all C++ files, clang-tidy with the checked-in
+# .clang-tidy over the program and its tests, and cppcheck over the program. All must be clean.
 #   scripts/analyse.sh BUILD_DIR    (a configured build with compile_commands.json)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,8 +9,11 @@ build=${1:-build}
 echo "clang-format: $(git ls-files '*.cpp' '*.h' | wc -l) files"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
-echo "clang-tidy: $(ls src/*/*.cpp | wc -l) files"
-ls src/*/*.cpp | xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet 2>/dev/null |
+# The fuzz targets are built by clang in the sanitizer build only, so this build has no compile
+# commands for them.
+sources=$(git ls-files 'src/*.cpp' 'tests/*.cpp' | grep -v '^tests/fuzz/')
+echo "clang-tidy: $(wc -w <<<"$sources") files"
+xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet <<<"$sources" 2>/dev/null |
     tee "$build/clang-tidy.log"
 if grep -qE '(warning|error):' "$build/clang-tidy.log"; then
     echo "clang-tidy found problems"

@@ -22,7 +22,7 @@ test_packages=(
     openbox xfwm4 dbus-daemon qt6-gtk-platformtheme
     sway wtype grim qt6-wayland
     at-spi2-core python3-pyatspi orca
-    clang libclang-rt-14-dev clang-tidy cppcheck
+    clang libclang-rt-14-dev clang-format clang-tidy cppcheck
     libbenchmark-dev
 )
 # The start-up probe of the benchmarks.

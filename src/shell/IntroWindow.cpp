@@ -7,15 +7,17 @@
 #include "platform/TwipsRect.h"
 #include "platform/Version.h"
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
 namespace corvanta {
 namespace {
 
-QGroupBox* addFrame(QWidget* parent, const char* name, QRect geometry, bool silver) {
-    auto* frame = new QGroupBox(parent);
+// A caption-less frame: an etched box drawn by the style in lines.
+QFrame* addFrame(QWidget* parent, const char* name, QRect geometry, bool silver) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(geometry);
     if (silver) {
@@ -43,9 +45,8 @@ IntroWindow::IntroWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     setFixedSize(pixelsFromTwips(7665), pixelsFromTwips(4860));
     setBackgroundColour(this, kSilver);
 
-    QGroupBox* outTitle = addFrame(this, "frmOutTitle", rectFromTwips(90, 1845, 7440, 1320), false);
-    QGroupBox* inTitle =
-        addFrame(outTitle, "frmInTitle", rectFromTwips(135, 135, 7170, 1050), false);
+    QFrame* outTitle = addFrame(this, "frmOutTitle", rectFromTwips(90, 1845, 7440, 1320), false);
+    QFrame* inTitle = addFrame(outTitle, "frmInTitle", rectFromTwips(135, 135, 7170, 1050), false);
     auto* title = new QLabel(QStringLiteral("   MEAL ZUDUZADUV"), inTitle);
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setGeometry(rectFromTwips(1215, 270, 5640, 690));
@@ -56,8 +57,8 @@ IntroWindow::IntroWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     title->setFont(titleFont);
     setTextColour(title, QColor(0, 128, 128));
 
-    QGroupBox* outCopy = addFrame(this, "frmOutCopy", rectFromTwips(2745, 90, 2265, 1635), true);
-    QGroupBox* inCopy = addFrame(outCopy, "frmInCopy", rectFromTwips(135, 135, 1995, 1365), true);
+    QFrame* outCopy = addFrame(this, "frmOutCopy", rectFromTwips(2745, 90, 2265, 1635), true);
+    QFrame* inCopy = addFrame(outCopy, "frmInCopy", rectFromTwips(135, 135, 1995, 1365), true);
     auto* copy = new QLabel(versionLine(), inCopy);
     copy->setObjectName(QStringLiteral("lblCopy"));
     copy->setGeometry(rectFromTwips(180, 225, 1725, 1050));
@@ -65,7 +66,7 @@ IntroWindow::IntroWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     copy->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(copy, QColor(0, 128, 0));
 
-    QGroupBox* okFrame = addFrame(this, "frmOk", rectFromTwips(5895, 765, 960, 645), true);
+    QFrame* okFrame = addFrame(this, "frmOk", rectFromTwips(5895, 765, 960, 645), true);
     auto* ok = new QPushButton(QStringLiteral("OK"), okFrame);
     ok->setObjectName(QStringLiteral("cmdOk"));
     ok->setGeometry(rectFromTwips(90, 180, 780, 375));

@@ -27,8 +27,17 @@ import subprocess
 import sys
 import tempfile
 import time
+import uuid
 
 from PIL import Image
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sessions import marked_processes, end_processes  # noqa: E402
+
+# Everything this run starts carries this mark in its environment, and so does whatever that
+# starts in turn (a session bus's daemons among them): at the end all of it is ended.
+SESSION_MARK = "CORVANTA_TEST_SESSION"
+os.environ[SESSION_MARK] = uuid.uuid4().hex
 
 SCREEN = (1280, 800)
 FAILURES = []
@@ -73,6 +82,8 @@ class Processes:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        left = marked_processes(SESSION_MARK, os.environ[SESSION_MARK])
+        end_processes([pid for pid, _ in left])
 
 
 class X11Desktop:
@@ -395,6 +406,7 @@ def sway(program, processes, shots):
         out.write("output HEADLESS-1 resolution %dx%d\n" % SCREEN)
     os.chown(config, nobody, nobody)
     env = {"HOME": runtime, "XDG_RUNTIME_DIR": runtime, "PATH": "/usr/bin:/bin",
+           SESSION_MARK: os.environ[SESSION_MARK],
            "WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"}
     # sway refuses to run as root: run it, the program and the tools as nobody.
     as_nobody = ["setpriv", "--reuid=%d" % nobody, "--regid=%d" % nobody, "--clear-groups"]
@@ -461,6 +473,17 @@ def sway(program, processes, shots):
     shutil.rmtree(runtime, ignore_errors=True)
 
 
+def sanitizer_reports(log):
+    """Under the sanitizers, a report in what the program printed fails the test."""
+    if not log or not os.path.exists(log):
+        return
+    with open(log, errors="replace") as text:
+        printed = text.read()
+    found = re.search(r"(ERROR: \w+Sanitizer|runtime error:).*", printed)
+    check(not found, "the program printed no sanitizer report%s" %
+          (": " + found.group(0) if found else ""))
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__)
@@ -491,6 +514,7 @@ def main():
             return 2
     finally:
         processes.stop()
+    sanitizer_reports(PROGRAM_LOG)
     if FAILURES and os.path.exists(PROGRAM_LOG):
         with open(PROGRAM_LOG) as log:
             print("The program printed:\n" + log.read()[-6000:])

@@ -190,10 +190,7 @@ TEST_F(MealsWindowTest, TabWalksTheFocusOrder) {
             expected.push_back(QStringLiteral("U%1%2TxtBx").arg(column, row));
         }
     }
-    expected.push_back("UnDo");
-    expected.push_back("UCalcBtn");
-    expected.push_back("Print");
-    expected.push_back("Done");
+    expected.insert(expected.end(), {"UnDo", "UCalcBtn", "Print", "Done"});
     for (QString& name : expected) {
         name.replace("UTbreadTxtBx", "UTbreadTxTbx").replace("UNLmeatTxtBx", "UNLmeatTxTBx");
     }
@@ -351,12 +348,7 @@ TEST_F(MealsWindowTest, ReturnAndEnterPressTheFocusedButton) {
 TEST_F(MealsWindowTest, WhatIsWrittenIsReadBackExactly) {
     const Field field = fieldNamed("USfatTxtBx");
     // ASCII, other scripts, and texts of equal length that differ.
-    for (const char* text : {"12", "21", " 3 ", "", "\xc3\xa9", "\xc3\xa8", "x\xc3\xa9y",
-                             "\xe2\x82\xac"
-                             "5",
-                             "\xe2\x82\xac"
-                             "5",
-                             "  "}) {
+    for (const char* text : {"12", "21", " 3 ", "", "é", "è", "xéy", "€5", "5€", "  "}) {
         SCOPED_TRACE(text);
         window->setText(field, text);
         EXPECT_EQ(window->text(field), text);

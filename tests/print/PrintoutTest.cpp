@@ -16,6 +16,16 @@ using test::ScriptedDialogs;
 using Lines = std::vector<std::string>;
 
 const std::string B = "________________"; // one blank: 16 underscores
+
+// n blanks, one space apart.
+std::string blanks(int n) {
+    std::string text = B;
+    for (int i = 1; i < n; ++i) {
+        text += ' ';
+        text += B;
+    }
+    return text;
+}
 const std::string kNotes1 =
     "    NOTES: __________________________________________________________________";
 const std::string kNotes2 =
@@ -81,13 +91,12 @@ TEST_F(PrintoutTest, AFreshlyLoadedPlanPrintsItsWholeSheet) {
 
     EXPECT_EQ(
         printer.lines,
-        sheet(
-            " ",
-            {"     Bread " + B + " " + B, "     Fruit " + B, "    S Milk " + B, "      Fats " + B},
-            {"     Bread " + B + " " + B, "    L Meat " + B + " " + B + " " + B, "    Vegies " + B,
-             "     Fruit " + B, "      Fats " + B},
-            {"     Bread " + B, "    L Meat " + B + " " + B, "    Vegies " + B, "     Fruit " + B},
-            {"     Fruit " + B, "    S Milk " + B}));
+        sheet(" ",
+              {"     Bread " + blanks(2), "     Fruit " + B, "    S Milk " + B, "      Fats " + B},
+              {"     Bread " + blanks(2), "    L Meat " + blanks(3), "    Vegies " + B,
+               "     Fruit " + B, "      Fats " + B},
+              {"     Bread " + B, "    L Meat " + blanks(2), "    Vegies " + B, "     Fruit " + B},
+              {"     Fruit " + B, "    S Milk " + B}));
     // Four spaces between "Calories:" and "Name:": the text's own, the box's, and two more.
     EXPECT_EQ(printer.lines.at(1),
               "        Date: _______________  Calories:    Name: _______________________");
@@ -135,15 +144,15 @@ TEST_F(PrintoutTest, ServingLinesForEveryCount) {
         "      Fats ________________ ________________ ________________",
         "           ________________ ________________",
     };
-    const Lines lunch{"     Bread " + B + " " + B + " " + B, "    H Meat " + B + " " + B};
+    const Lines lunch{"     Bread " + blanks(3), "    H Meat " + blanks(2)};
     EXPECT_EQ(printer.lines, sheet(" ", breakfast, lunch, {}, {}));
     EXPECT_EQ(printer.lines.at(3).size(), 78U) << "the four-serving line";
     // The four-serving line goes out in two pieces.
     EXPECT_NE(std::find(printer.operations.begin(), printer.operations.end(),
-                        "stay:      Bread " + B + " " + B),
+                        "stay:      Bread " + blanks(2)),
               printer.operations.end());
     EXPECT_NE(
-        std::find(printer.operations.begin(), printer.operations.end(), "line:  " + B + " " + B),
+        std::find(printer.operations.begin(), printer.operations.end(), "line:  " + blanks(2)),
         printer.operations.end());
 }
 
@@ -157,8 +166,8 @@ TEST_F(PrintoutTest, EachMealPrintsItsOwnColumn) {
     // where there is one fruit.
     const Case cases[] = {
         {"breakfast", MealSlot::Breakfast, "     Bread " + B},
-        {"lunch", MealSlot::Lunch, "     Bread " + B + " " + B},
-        {"dinner", MealSlot::Dinner, "     Bread " + B + " " + B + " " + B},
+        {"lunch", MealSlot::Lunch, "     Bread " + blanks(2)},
+        {"dinner", MealSlot::Dinner, "     Bread " + blanks(3)},
         {"snack", MealSlot::Snack, "     Fruit " + B},
     };
     chooseLevel(1);
@@ -201,10 +210,10 @@ TEST_F(PrintoutTest, ABadBoxSuppressesItsWholeMealWithOneReport) {
         ASSERT_EQ(reports.size(), 1U);
         EXPECT_EQ(test::firstLine(reports[0]), "Error 1001 in Sub Print_Click() (Line = 0)");
         EXPECT_EQ(printer.lines, sheet(" ",
-                                       {"     Bread " + B + " " + B, "     Fruit " + B,
+                                       {"     Bread " + blanks(2), "     Fruit " + B,
                                         "    S Milk " + B, "      Fats " + B},
                                        {},
-                                       {"     Bread " + B, "    L Meat " + B + " " + B,
+                                       {"     Bread " + B, "    L Meat " + blanks(2),
                                         "    Vegies " + B, "     Fruit " + B},
                                        {"     Fruit " + B, "    S Milk " + B}));
         EXPECT_EQ(printer.documentsEnded, 1);

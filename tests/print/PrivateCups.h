@@ -107,14 +107,14 @@ public:
     }
 
     // Adds a queue that writes its jobs to output(name), accepting jobs and enabled.
-    bool addQueue(const QString& name) {
+    bool addQueue(const QString& name) const {
         return run({QStringLiteral("lpadmin"), QStringLiteral("-p"), name, QStringLiteral("-E"),
                     QStringLiteral("-v"), QStringLiteral("capture:") + output(name),
                     QStringLiteral("-m"), QStringLiteral("raw")});
     }
 
     // Adds such a queue and makes it the default printer.
-    bool addDefaultQueue(const QString& name) {
+    bool addDefaultQueue(const QString& name) const {
         return addQueue(name) && run({QStringLiteral("lpadmin"), QStringLiteral("-d"), name});
     }
 

@@ -173,7 +173,7 @@ TEST_F(QtPrinterDeviceTest, ALongSheetContinuesOnANewPageWithNothingLost) {
 
 TEST_F(QtPrinterDeviceTest, WithoutAPrinterEveryOperationOfTheDocumentFailsForTheSameReason) {
     queue.noPrinter = failure::printer("No default printer is set.");
-    for (auto operation : std::initializer_list<std::function<void()>>{
+    for (const auto& operation : std::initializer_list<std::function<void()>>{
              [&] { device.setFontSize(13.8); }, [&] { device.printLine("x"); },
              [&] { device.print("x"); }, [&] { device.endDoc(); }}) {
         try {

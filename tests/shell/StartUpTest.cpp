@@ -114,8 +114,8 @@ TEST_F(StartUpTest, TheDrawingShowsEveryBoxAsDrawnInItsOrder) {
                                 QPoint(std::max(left, right), std::max(top, bottom)));
         const Rgb colour{static_cast<int>(random() % 256), static_cast<int>(random() % 256),
                          static_cast<int>(random() % 256)};
-        background.fillBox(box.left() * 15, box.top() * 15, box.right() * 15, box.bottom() * 15,
-                           colour);
+        background.fillBox(std::int64_t{box.left()} * 15, std::int64_t{box.top()} * 15,
+                           std::int64_t{box.right()} * 15, std::int64_t{box.bottom()} * 15, colour);
         painter.fillRect(box.intersected(QRect(0, 0, width, height)),
                          QColor(colour.red, colour.green, colour.blue));
     }
