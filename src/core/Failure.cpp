@@ -14,6 +14,10 @@ Failure printer(std::string why) {
     return {kPrinterNumber, "Printer failure: " + std::move(why)};
 }
 
+Failure saving(std::string why) {
+    return {kSavingNumber, "The sheet could not be saved: " + std::move(why)};
+}
+
 Failure unexpected(std::string what) {
     return {kUnexpectedNumber, "Unexpected failure: " + std::move(what)};
 }

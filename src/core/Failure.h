@@ -29,6 +29,7 @@ namespace failure {
 inline constexpr int kNotACountNumber = 1001;
 inline constexpr int kDivisionByZeroNumber = 1002;
 inline constexpr int kPrinterNumber = 1003;
+inline constexpr int kSavingNumber = 1004;
 inline constexpr int kUnexpectedNumber = 1099;
 
 // A box text that is not a number of servings, or lies outside -32768..32767.
@@ -37,6 +38,8 @@ Failure notACount();
 Failure divisionByZero();
 // The printer could not take the sheet; `why` says what went wrong in plain words.
 Failure printer(std::string why);
+// The sheet could not be saved as a file; `why` says what went wrong in plain words.
+Failure saving(std::string why);
 // Anything else that went wrong inside a step; should not happen.
 Failure unexpected(std::string what);
 

@@ -5,6 +5,7 @@
 #include "platform/QtWindowPlacement.h"
 #include "platform/TwipsRect.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -331,6 +332,7 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     undo_ = addButton(userFrame, kUnDoButton);
 
     buildTabOrder();
+    buildSheetActions();
 
     // The handlers run as they are; after them, screen readers hear the figures they wrote.
     announcement_ = new Announcement(this);
@@ -365,6 +367,41 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     for (QPushButton* button : {print_, done_, calc_, undo_}) {
         button->installEventFilter(this);
     }
+}
+
+void MealsWindow::buildSheetActions() {
+    auto* printTo = new QAction(QStringLiteral("Print to…"), this);
+    printTo->setObjectName(QStringLiteral("printToAction"));
+    printTo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(printTo, &QAction::triggered, this, [this] {
+        if (printToCommand_) {
+            printToCommand_();
+        }
+    });
+    auto* saveAs = new QAction(QStringLiteral("Save as PDF…"), this);
+    saveAs->setObjectName(QStringLiteral("saveAsPdfAction"));
+    saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    connect(saveAs, &QAction::triggered, this, [this] {
+        if (saveAsPdfCommand_) {
+            saveAsPdfCommand_();
+        }
+    });
+    // The shortcuts work anywhere in the window; the Print button's menu lists them.
+    for (QAction* action : {printTo, saveAs}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        print_->addAction(action);
+    }
+    print_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const QString more = QStringLiteral(
+        "Ctrl+P prints to another printer or a PDF file; Ctrl+Shift+S saves the sheet as PDF.");
+    print_->setToolTip(QStringLiteral("Prints the sheet on the default printer.\n") + more);
+    print_->setAccessibleDescription(more);
+}
+
+int MealsWindow::chosenLevel() const {
+    const int level = options_->checkedId();
+    return level > 0 ? level : 0;
 }
 
 bool MealsWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -37,6 +37,15 @@ public:
 
     // The handler of the Print button.
     void setPrintCommand(std::function<void()> command) { printCommand_ = std::move(command); }
+    // What Ctrl+P does, "Print to…" in the Print button's menu: print to a printer or a PDF file
+    // the user chooses.
+    void setPrintToCommand(std::function<void()> command) { printToCommand_ = std::move(command); }
+    // What Ctrl+Shift+S does, "Save as PDF…" in the Print button's menu.
+    void setSaveAsPdfCommand(std::function<void()> command) {
+        saveAsPdfCommand_ = std::move(command);
+    }
+    // The calorie level whose option button is on; 0 while none is.
+    int chosenLevel() const;
 
     // The announcement screen readers hear after a plan load and after Calc.
     const Announcement& announcement() const { return *announcement_; }
@@ -59,7 +68,11 @@ private:
     QString summary(Grid grid) const;
 
     Planner planner_;
+    void buildSheetActions();
+
     std::function<void()> printCommand_;
+    std::function<void()> printToCommand_;
+    std::function<void()> saveAsPdfCommand_;
     Announcement* announcement_ = nullptr;
     std::array<QLineEdit*, kFieldCount> boxes_{};
     QButtonGroup* options_ = nullptr;

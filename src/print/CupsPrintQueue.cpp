@@ -2,12 +2,13 @@
 
 #include "core/Failure.h"
 
+#include <algorithm>
 #include <cups/cups.h>
 #include <dlfcn.h>
 
 namespace corvanta {
 
-// The few libcups functions the queue calls, resolved from the library loaded at run time. Once
+// The libcups functions the queue calls, resolved from the library loaded at run time. Once
 // loaded, libcups stays loaded: its own caches and connections live in it.
 struct CupsLibrary {
     void* handle = nullptr;
@@ -15,7 +16,25 @@ struct CupsLibrary {
     decltype(&::cupsGetDest) getDest = nullptr;
     decltype(&::cupsFreeDests) freeDests = nullptr;
     decltype(&::cupsGetOption) getOption = nullptr;
-    decltype(&::cupsPrintFile2) printFile = nullptr;
+    decltype(&::cupsCopyDestInfo) copyDestInfo = nullptr;
+    decltype(&::cupsFreeDestInfo) freeDestInfo = nullptr;
+    decltype(&::cupsFindDestDefault) findDestDefault = nullptr;
+    decltype(&::cupsCreateDestJob) createDestJob = nullptr;
+    decltype(&::cupsStartDestDocument) startDestDocument = nullptr;
+    decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
+    decltype(&::cupsFinishDestDocument) finishDestDocument = nullptr;
+    decltype(&::cupsCancelDestJob) cancelDestJob = nullptr;
+    decltype(&::cupsGetJobs2) getJobs = nullptr;
+    decltype(&::cupsFreeJobs) freeJobs = nullptr;
+    decltype(&::ippNewRequest) newRequest = nullptr;
+    decltype(&::ippAddString) addString = nullptr;
+    decltype(&::ippAddStrings) addStrings = nullptr;
+    decltype(&::cupsDoRequest) doRequest = nullptr;
+    decltype(&::ippFindAttribute) findAttribute = nullptr;
+    decltype(&::ippGetCount) getCount = nullptr;
+    decltype(&::ippGetString) getString = nullptr;
+    decltype(&::ippGetInteger) getInteger = nullptr;
+    decltype(&::ippDelete) deleteIpp = nullptr;
     decltype(&::cupsLastError) lastError = nullptr;
     decltype(&::cupsLastErrorString) lastErrorString = nullptr;
 
@@ -26,6 +45,10 @@ struct CupsLibrary {
 };
 
 namespace {
+
+// The advice that ends every report of a missing printer.
+constexpr const char* kWithoutAPrinter =
+    "or save the sheet as PDF instead (Ctrl+Shift+S in the planner window).";
 
 template <typename Function> void resolve(void* handle, const char* name, Function& function) {
     // POSIX guarantees that a function's address survives the round trip through void*.
@@ -50,6 +73,11 @@ public:
     cups_dest_t* defaultDestination() const {
         return cups_.getDest(nullptr, nullptr, count_, dests_);
     }
+    cups_dest_t* named(const std::string& name) const {
+        return cups_.getDest(name.c_str(), nullptr, count_, dests_);
+    }
+    cups_dest_t* begin() const { return dests_; }
+    cups_dest_t* end() const { return dests_ + count_; }
 
 private:
     const CupsLibrary& cups_;
@@ -57,33 +85,150 @@ private:
     int count_ = 0;
 };
 
+// What the print system knows of a destination's capabilities and defaults, freed on leaving.
+class DestinationInfo {
+public:
+    DestinationInfo(const CupsLibrary& cups, cups_dest_t* dest)
+        : cups_(cups)
+        , info_(cups.copyDestInfo(CUPS_HTTP_DEFAULT, dest)) {}
+    ~DestinationInfo() {
+        if (info_ != nullptr) {
+            cups_.freeDestInfo(info_);
+        }
+    }
+    DestinationInfo(const DestinationInfo&) = delete;
+    DestinationInfo& operator=(const DestinationInfo&) = delete;
+
+    cups_dinfo_t* get() const { return info_; }
+
+private:
+    const CupsLibrary& cups_;
+    cups_dinfo_t* info_;
+};
+
 Failure serviceUnreachable(const std::string& why) {
     return failure::printer("The print service cannot be reached (" + why +
-                            "). Start the print service (CUPS), then print again.");
+                            "). Start the print service (CUPS), then print again; " +
+                            kWithoutAPrinter);
+}
+
+Failure noPrinterInstalled() {
+    return failure::printer(
+        std::string("No printer is installed. Add a printer in the system's printer settings, ") +
+        kWithoutAPrinter);
+}
+
+// The paper a destination holds: the user's choice of media (lpoptions) where there is one,
+// else the printer's default media (media-default) as the print system reports it.
+std::string mediaOf(const CupsLibrary& cups, cups_dest_t* dest) {
+    if (const char* chosen = cups.getOption("media", dest->num_options, dest->options)) {
+        return chosen;
+    }
+    const DestinationInfo info(cups, dest);
+    if (info.get() != nullptr) {
+        if (ipp_attribute_t* media =
+                cups.findDestDefault(CUPS_HTTP_DEFAULT, dest, info.get(), "media")) {
+            if (const char* name = cups.getString(media, 0, nullptr)) {
+                return name;
+            }
+        }
+    }
+    return {};
+}
+
+PrinterChoice choiceOf(const CupsLibrary& cups, cups_dest_t* dest) {
+    PrinterChoice choice{dest->name, mediaOf(cups, dest), {}};
+    for (int i = 0; i < dest->num_options; ++i) {
+        choice.options.emplace_back(dest->options[i].name, dest->options[i].value);
+    }
+    return choice;
+}
+
+// The destination of a choice, found again; throws when it is gone.
+cups_dest_t* destinationOf(const Destinations& destinations, const std::string& name) {
+    cups_dest_t* dest = destinations.named(name);
+    if (dest == nullptr) {
+        throw failure::printer("The printer \"" + name +
+                               "\" is no longer there. Choose another printer, then print again.");
+    }
+    return dest;
+}
+
+// The reasons of a printer-state-reasons value that keep jobs from printing.
+bool blocksPrinting(const std::string& reason) {
+    static const char* const kBlocking[] = {"connecting-to-device", "offline-report",
+                                            "timed-out", "paused", "shutdown", "stopped"};
+    if (std::any_of(std::begin(kBlocking), std::end(kBlocking),
+                    [&](const char* blocking) { return reason.rfind(blocking, 0) == 0; })) {
+        return true;
+    }
+    // Any fault the printer itself reports as an error, e.g. "media-jam-error".
+    constexpr std::string_view kError = "-error";
+    return reason.size() > kError.size() &&
+           reason.compare(reason.size() - kError.size(), kError.size(), kError) == 0;
 }
 
 } // namespace
+
+std::string waitingReason(const PrinterState& state) {
+    if (!state.jobActive) {
+        return {};
+    }
+    const auto blocking = std::find_if(state.reasons.begin(), state.reasons.end(), blocksPrinting);
+    if (!state.stopped && blocking == state.reasons.end()) {
+        return {};
+    }
+    if (!state.message.empty()) {
+        return state.message;
+    }
+    if (blocking != state.reasons.end()) {
+        return *blocking;
+    }
+    return "the printer is paused";
+}
 
 CupsPrintQueue::CupsPrintQueue() = default;
 CupsPrintQueue::~CupsPrintQueue() = default;
 
 const CupsLibrary& CupsPrintQueue::library() {
+    const std::lock_guard<std::mutex> lock(loading_);
     if (library_) {
         return *library_;
     }
     auto loaded = std::make_unique<CupsLibrary>();
     loaded->handle = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
     if (loaded->handle == nullptr) {
-        throw failure::printer("No printer is installed: the print system (CUPS) is missing. "
-                               "Install it and add a printer (or a PDF printer).");
+        throw failure::printer(
+            std::string("No printer is installed: the print system (CUPS) is missing. Install it "
+                        "and add a printer, ") +
+            kWithoutAPrinter);
     }
-    resolve(loaded->handle, "cupsGetDests2", loaded->getDests);
-    resolve(loaded->handle, "cupsGetDest", loaded->getDest);
-    resolve(loaded->handle, "cupsFreeDests", loaded->freeDests);
-    resolve(loaded->handle, "cupsGetOption", loaded->getOption);
-    resolve(loaded->handle, "cupsPrintFile2", loaded->printFile);
-    resolve(loaded->handle, "cupsLastError", loaded->lastError);
-    resolve(loaded->handle, "cupsLastErrorString", loaded->lastErrorString);
+    void* handle = loaded->handle;
+    resolve(handle, "cupsGetDests2", loaded->getDests);
+    resolve(handle, "cupsGetDest", loaded->getDest);
+    resolve(handle, "cupsFreeDests", loaded->freeDests);
+    resolve(handle, "cupsGetOption", loaded->getOption);
+    resolve(handle, "cupsCopyDestInfo", loaded->copyDestInfo);
+    resolve(handle, "cupsFreeDestInfo", loaded->freeDestInfo);
+    resolve(handle, "cupsFindDestDefault", loaded->findDestDefault);
+    resolve(handle, "cupsCreateDestJob", loaded->createDestJob);
+    resolve(handle, "cupsStartDestDocument", loaded->startDestDocument);
+    resolve(handle, "cupsWriteRequestData", loaded->writeRequestData);
+    resolve(handle, "cupsFinishDestDocument", loaded->finishDestDocument);
+    resolve(handle, "cupsCancelDestJob", loaded->cancelDestJob);
+    resolve(handle, "cupsGetJobs2", loaded->getJobs);
+    resolve(handle, "cupsFreeJobs", loaded->freeJobs);
+    resolve(handle, "ippNewRequest", loaded->newRequest);
+    resolve(handle, "ippAddString", loaded->addString);
+    resolve(handle, "ippAddStrings", loaded->addStrings);
+    resolve(handle, "cupsDoRequest", loaded->doRequest);
+    resolve(handle, "ippFindAttribute", loaded->findAttribute);
+    resolve(handle, "ippGetCount", loaded->getCount);
+    resolve(handle, "ippGetString", loaded->getString);
+    resolve(handle, "ippGetInteger", loaded->getInteger);
+    resolve(handle, "ippDelete", loaded->deleteIpp);
+    resolve(handle, "cupsLastError", loaded->lastError);
+    resolve(handle, "cupsLastErrorString", loaded->lastErrorString);
     library_ = std::move(loaded);
     return *library_;
 }
@@ -95,42 +240,147 @@ PrinterChoice CupsPrintQueue::defaultPrinter() {
         if (cups.lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
             throw serviceUnreachable(cups.lastErrorText());
         }
-        throw failure::printer("No printer is installed. Add a printer (or a PDF printer) in "
-                               "the system's printer settings.");
+        throw noPrinterInstalled();
     }
-    const cups_dest_t* chosen = destinations.defaultDestination();
+    cups_dest_t* chosen = destinations.defaultDestination();
     if (chosen == nullptr) {
-        throw failure::printer("No default printer is set, so the sheet was sent to no printer. "
-                               "Choose a default printer in the system's printer settings.");
+        throw failure::printer(
+            std::string("No default printer is set, so the sheet was sent to no printer. Choose "
+                        "a default printer in the system's printer settings, print to another "
+                        "printer (Ctrl+P), ") +
+            kWithoutAPrinter);
     }
-    const char* media = cups.getOption("media", chosen->num_options, chosen->options);
-    return {chosen->name, media != nullptr ? media : ""};
+    return choiceOf(cups, chosen);
 }
 
-void CupsPrintQueue::submit(const PrinterChoice& printer, const std::string& pdfPath,
-                            const std::string& title) {
+PrinterChoice CupsPrintQueue::printerNamed(const std::string& name) {
     const CupsLibrary& cups = library();
-    constexpr cups_option_t* kNoOptions = nullptr;
-    if (cups.printFile(CUPS_HTTP_DEFAULT, printer.name.c_str(), pdfPath.c_str(), title.c_str(), 0,
-                       kNoOptions) != 0) {
-        return;
+    const Destinations destinations(cups);
+    if (destinations.count() == 0 && cups.lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+        throw serviceUnreachable(cups.lastErrorText());
     }
-    const ipp_status_t status = cups.lastError();
-    const std::string why = cups.lastErrorText();
-    if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
-        throw failure::printer("The printer \"" + printer.name +
-                               "\" is not accepting jobs, so the sheet was not printed. Let it "
-                               "accept jobs again in the system's printer settings, then print "
-                               "again.");
+    return choiceOf(cups, destinationOf(destinations, name));
+}
+
+std::vector<PrinterListing> CupsPrintQueue::printers() {
+    const CupsLibrary& cups = library();
+    const Destinations destinations(cups);
+    if (destinations.count() == 0 && cups.lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+        throw serviceUnreachable(cups.lastErrorText());
     }
-    // A lost connection shows as an internal error; ask the server whether it is still there.
-    if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
-        (Destinations(cups).count() == 0 &&
-         cups.lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)) {
-        throw serviceUnreachable(why);
+    std::vector<PrinterListing> listed;
+    for (const cups_dest_t& dest : destinations) {
+        if (dest.instance != nullptr) {
+            continue;
+        }
+        const char* info = cups.getOption("printer-info", dest.num_options, dest.options);
+        listed.push_back({dest.name, info != nullptr ? info : "", dest.is_default != 0});
     }
-    throw failure::printer("The printer \"" + printer.name + "\" did not take the sheet (" + why +
-                           "). Check the printer in the system's printer settings.");
+    return listed;
+}
+
+int CupsPrintQueue::submit(const PrinterChoice& printer, std::string_view pdf,
+                           const std::string& title) {
+    const CupsLibrary& cups = library();
+    const Destinations destinations(cups);
+    if (destinations.count() == 0 && cups.lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+        throw serviceUnreachable(cups.lastErrorText());
+    }
+    cups_dest_t* dest = destinationOf(destinations, printer.name);
+    const DestinationInfo info(cups, dest);
+
+    // The destination's own options, and the media the sheet was laid out for.
+    std::vector<cups_option_t> options;
+    for (const auto& [name, value] : printer.options) {
+        if (name != "media") {
+            options.push_back({const_cast<char*>(name.c_str()), const_cast<char*>(value.c_str())});
+        }
+    }
+    if (!printer.media.empty()) {
+        options.push_back({const_cast<char*>("media"), const_cast<char*>(printer.media.c_str())});
+    }
+
+    auto refused = [&](ipp_status_t status, const std::string& why) -> Failure {
+        if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
+            return failure::printer("The printer \"" + printer.name +
+                                    "\" is not accepting jobs, so the sheet was not printed. Let "
+                                    "it accept jobs again in the system's printer settings, then "
+                                    "print again.");
+        }
+        if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+            return serviceUnreachable(why);
+        }
+        return failure::printer("The printer \"" + printer.name + "\" did not take the sheet (" +
+                                why + "). Check the printer in the system's printer settings.");
+    };
+
+    int job = 0;
+    ipp_status_t status =
+        cups.createDestJob(CUPS_HTTP_DEFAULT, dest, info.get(), &job, title.c_str(),
+                           static_cast<int>(options.size()), options.data());
+    if (status > IPP_STATUS_OK_CONFLICTING || job == 0) {
+        throw refused(cups.lastError(), cups.lastErrorText());
+    }
+    constexpr int kLastDocument = 1;
+    if (cups.startDestDocument(CUPS_HTTP_DEFAULT, dest, info.get(), job, title.c_str(),
+                               CUPS_FORMAT_PDF, 0, nullptr, kLastDocument) != HTTP_STATUS_CONTINUE ||
+        cups.writeRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) != HTTP_STATUS_CONTINUE) {
+        const ipp_status_t lost = cups.lastError();
+        const std::string why = cups.lastErrorText();
+        cups.cancelDestJob(CUPS_HTTP_DEFAULT, dest, job);
+        throw refused(lost, why);
+    }
+    status = cups.finishDestDocument(CUPS_HTTP_DEFAULT, dest, info.get());
+    if (status > IPP_STATUS_OK_CONFLICTING) {
+        throw refused(status, cups.lastErrorText());
+    }
+    return job;
+}
+
+std::string CupsPrintQueue::whyWaiting(const PrinterChoice& printer, int job) {
+    const CupsLibrary& cups = library();
+    PrinterState state;
+
+    cups_job_t* jobs = nullptr;
+    const int count = cups.getJobs(CUPS_HTTP_DEFAULT, &jobs, printer.name.c_str(), 1,
+                                   CUPS_WHICHJOBS_ACTIVE);
+    for (int i = 0; i < count; ++i) {
+        state.jobActive = state.jobActive || jobs[i].id == job;
+    }
+    cups.freeJobs(count, jobs);
+    if (!state.jobActive) {
+        return {};
+    }
+
+    ipp_t* request = cups.newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    const std::string uri = "ipp://localhost/printers/" + printer.name;
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
+    static const char* const kWanted[] = {"printer-state", "printer-state-reasons",
+                                          "printer-state-message"};
+    cups.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                    static_cast<int>(std::size(kWanted)), nullptr, kWanted);
+    ipp_t* response = cups.doRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (response == nullptr) {
+        return {};
+    }
+    if (ipp_attribute_t* found =
+            cups.findAttribute(response, "printer-state", IPP_TAG_ENUM)) {
+        state.stopped = cups.getInteger(found, 0) == IPP_PSTATE_STOPPED;
+    }
+    if (ipp_attribute_t* found =
+            cups.findAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD)) {
+        for (int i = 0; i < cups.getCount(found); ++i) {
+            state.reasons.emplace_back(cups.getString(found, i, nullptr));
+        }
+    }
+    if (ipp_attribute_t* found =
+            cups.findAttribute(response, "printer-state-message", IPP_TAG_TEXT)) {
+        if (const char* message = cups.getString(found, 0, nullptr)) {
+            state.message = message;
+        }
+    }
+    cups.deleteIpp(response);
+    return waitingReason(state);
 }
 
 } // namespace corvanta

@@ -3,6 +3,7 @@
 #include "print/PrintQueue.h"
 
 #include <memory>
+#include <mutex>
 
 namespace corvanta {
 
@@ -11,20 +12,37 @@ struct CupsLibrary;
 // The print system through libcups, which is loaded at the first use, so that a run that never
 // prints never loads it. The default printer is the one the user or the system chose (lpoptions,
 // LPDEST and PRINTER included); the server is the one libcups finds (CUPS_SERVER included).
+// Each call may run on a thread of its own: libcups keeps one connection per thread.
 class CupsPrintQueue : public PrintQueue {
 public:
     CupsPrintQueue();
     ~CupsPrintQueue() override;
 
     PrinterChoice defaultPrinter() override;
-    void submit(const PrinterChoice& printer, const std::string& pdfPath,
-                const std::string& title) override;
+    PrinterChoice printerNamed(const std::string& name) override;
+    std::vector<PrinterListing> printers() override;
+    int submit(const PrinterChoice& printer, std::string_view pdf,
+               const std::string& title) override;
+    std::string whyWaiting(const PrinterChoice& printer, int job) override;
 
 private:
     // The loaded library; throws the printer failure when it cannot be loaded.
     const CupsLibrary& library();
 
+    std::mutex loading_;
     std::unique_ptr<CupsLibrary> library_;
 };
+
+// Where the print system stands with a printer, and whether a job of it is still to print: what
+// whyWaiting() reads. Kept apart so that the rule can be tested on its own.
+struct PrinterState {
+    bool stopped = false;                    // paused, or stopped after a fault
+    std::vector<std::string> reasons;        // printer-state-reasons, e.g. "connecting-to-device"
+    std::string message;                     // printer-state-message, the print system's words
+    bool jobActive = false;                  // the job is pending or printing
+};
+
+// Why a job of a printer in that state waits: empty when it prints normally or is done.
+std::string waitingReason(const PrinterState& state);
 
 } // namespace corvanta

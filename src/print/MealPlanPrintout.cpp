@@ -65,7 +65,11 @@ void MealPlanPrintout::Print_Click() {
     if (answer != Answer::Yes) {
         return;
     }
+    printSheet();
+}
 
+void MealPlanPrintout::printSheet() {
+    ErrorTrap trap(dialogs_, program_, "Sub Print_Click()");
     trap.step([&] { printer_.setFontSize(kSheetFontPoints); });
     trap.step([&] { printer_.printLine("\r"); });
     trap.step([&] {

@@ -26,6 +26,10 @@ public:
     // The Print button: refuses before a calorie level is chosen, asks, then prints the sheet.
     void Print_Click();
 
+    // The sheet itself, as Print prints it once the user has said yes: every step trapped and
+    // reported as Print's own.
+    void printSheet();
+
     // The serving lines of one meal: one line per food group with one blank per serving. All
     // ten counts are converted before any line is printed, so a box that is not a count throws
     // before the meal prints anything.

@@ -1,28 +1,48 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace corvanta {
 
-// The printer a sheet goes to: its queue name and the paper it is set up for (a media name
-// such as "iso_a4_210x297mm" or "na_letter_8.5x11in"; empty when the printer does not say).
+// A printer a sheet goes to: its queue name, the paper the sheet is laid out on (a media name
+// such as "iso_a4_210x297mm" or "na_letter_8.5x11in"; empty when the printer does not say), and
+// the options sent with the job, as the print system's own lp sends a destination's options.
 struct PrinterChoice {
     std::string name;
     std::string media;
+    std::vector<std::pair<std::string, std::string>> options;
 };
 
-// The print system as the printer device needs it: which printer is the default, and handing it
-// a finished document. Each call throws the printer failure, with a description that says what
-// went wrong and what the user can do, when the print system cannot do it.
+// A printer the user can choose, as the print system lists it.
+struct PrinterListing {
+    std::string name;
+    std::string description;
+    bool isDefault = false;
+};
+
+// The print system as the printed sheet needs it. Each call throws the printer failure, with a
+// description that says what went wrong and what the user can do, when the print system cannot
+// do it.
 class PrintQueue {
 public:
     virtual ~PrintQueue() = default;
 
     // The system's default printer. Never picks another printer when no default is set.
     virtual PrinterChoice defaultPrinter() = 0;
-    // Sends the PDF file to that printer as one job; returns once the print system took it.
-    virtual void submit(const PrinterChoice& printer, const std::string& pdfPath,
-                        const std::string& title) = 0;
+    // The printer of that name.
+    virtual PrinterChoice printerNamed(const std::string& name) = 0;
+    // Every printer the print system offers, the default one marked.
+    virtual std::vector<PrinterListing> printers() = 0;
+    // Hands the PDF document to the printer as one job, with the printer's options; returns the
+    // job's number once the print system has taken it.
+    virtual int submit(const PrinterChoice& printer, std::string_view pdf,
+                       const std::string& title) = 0;
+    // Why the job still waits in the printer's queue, in the print system's words (the printer
+    // cannot be reached, is paused, ...); empty while it prints normally, and once it is done.
+    virtual std::string whyWaiting(const PrinterChoice& printer, int job) = 0;
 };
 
 } // namespace corvanta

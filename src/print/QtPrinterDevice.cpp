@@ -1,11 +1,10 @@
 #include "print/QtPrinterDevice.h"
 
-#include <QDir>
+#include "print/SheetDestination.h"
+
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QTemporaryFile>
 
 namespace corvanta {
 namespace {
@@ -23,65 +22,42 @@ QFont sheetFont(double points) {
     return font;
 }
 
-QPageSize paperFor(const std::string& media) {
-    const QString name = QString::fromStdString(media).toLower();
-    if (name.contains(QLatin1String("letter"))) {
-        return {QPageSize::Letter};
-    }
-    if (name.contains(QLatin1String("legal"))) {
-        return {QPageSize::Legal};
-    }
-    if (name.contains(QLatin1String("a4"))) {
-        return {QPageSize::A4};
-    }
-    return {QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                               : QPageSize::A4};
-}
-
-QtPrinterDevice::QtPrinterDevice(PrintQueue& queue)
-    : queue_(queue)
+QtPrinterDevice::QtPrinterDevice(SheetDestination& destination)
+    : destination_(destination)
     , font_(sheetFont(12)) {}
 
 QtPrinterDevice::~QtPrinterDevice() {
     reset();
 }
 
-const PrinterChoice& QtPrinterDevice::printer() {
-    if (!printer_ && !noPrinter_) {
+void QtPrinterDevice::checkDestination() {
+    if (!paper_ && !noDestination_) {
         try {
-            printer_ = queue_.defaultPrinter();
+            paper_ = destination_.paper();
         } catch (const Failure& failure) {
-            noPrinter_ = failure;
+            noDestination_ = failure;
         }
     }
-    if (noPrinter_) {
-        throw *noPrinter_;
+    if (noDestination_) {
+        throw *noDestination_;
     }
-    return *printer_;
 }
 
 void QtPrinterDevice::beginDocument() {
-    const PrinterChoice& chosen = printer();
+    checkDestination();
     if (painter_.isActive()) {
         return;
     }
-    file_ = std::make_unique<QTemporaryFile>(QDir::tempPath() +
-                                             QStringLiteral("/corvanta-sheet-XXXXXX.pdf"));
-    if (!file_->open()) {
-        const QString why = file_->errorString();
-        reset();
-        throw failure::printer("The sheet could not be laid out: no temporary file (" +
-                               why.toStdString() + ").");
-    }
-    writer_ = std::make_unique<QPdfWriter>(file_.get());
-    writer_->setTitle(QString::fromLatin1(kJobTitle));
+    pdf_.setData(QByteArray());
+    pdf_.open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(&pdf_);
+    writer_->setTitle(QStringLiteral("Corvanta meal plan"));
     writer_->setCreator(QStringLiteral("Corvanta"));
-    writer_->setPageLayout(QPageLayout(paperFor(chosen.media), QPageLayout::Portrait,
-                                       kMarginsMillimetres, QPageLayout::Millimeter));
+    writer_->setPageLayout(QPageLayout(*paper_, QPageLayout::Portrait, kMarginsMillimetres,
+                                       QPageLayout::Millimeter));
     if (!painter_.begin(writer_.get())) {
         reset();
-        throw failure::printer("The sheet could not be laid out for the printer \"" + chosen.name +
-                               "\".");
+        throw failure::printer("The sheet could not be laid out.");
     }
     x_ = 0;
     y_ = 0;
@@ -107,7 +83,7 @@ void QtPrinterDevice::fitFont() {
 }
 
 void QtPrinterDevice::setFontSize(double points) {
-    printer();
+    checkDestination();
     fontPoints_ = points;
     fitFont();
 }
@@ -141,21 +117,22 @@ void QtPrinterDevice::printLine(std::string_view text) {
 }
 
 void QtPrinterDevice::endDoc() {
-    // Whatever happens here, the document ends: the next one asks for the printer again.
+    // Whatever happens here, the document ends: the next one asks its destination again.
     struct EndOfDocument {
         QtPrinterDevice& device;
         ~EndOfDocument() { device.reset(); }
     } end{*this};
 
-    const PrinterChoice chosen = printer();
+    checkDestination();
     if (!painter_.isActive()) {
-        return; // nothing was printed: no job
+        return; // nothing was printed: nothing to hand on
     }
-    if (!painter_.end() || !file_->flush()) {
-        throw failure::printer("The sheet could not be laid out for the printer \"" + chosen.name +
-                               "\".");
+    if (!painter_.end()) {
+        throw failure::printer("The sheet could not be laid out.");
     }
-    queue_.submit(chosen, file_->fileName().toStdString(), kJobTitle);
+    writer_.reset();
+    pdf_.close();
+    destination_.deliver(pdf_.data());
 }
 
 void QtPrinterDevice::reset() {
@@ -163,9 +140,10 @@ void QtPrinterDevice::reset() {
         painter_.end();
     }
     writer_.reset();
-    file_.reset(); // removes the temporary file
-    printer_.reset();
-    noPrinter_.reset();
+    pdf_.close();
+    pdf_.setData(QByteArray());
+    paper_.reset();
+    noDestination_.reset();
 }
 
 } // namespace corvanta

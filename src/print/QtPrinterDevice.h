@@ -2,8 +2,8 @@
 
 #include "core/Failure.h"
 #include "platform/PrinterDevice.h"
-#include "print/PrintQueue.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPageSize>
 #include <QPainter>
@@ -11,21 +11,22 @@
 #include <optional>
 
 class QPdfWriter;
-class QTemporaryFile;
 
 namespace corvanta {
 
-// The printer device on Qt. A document is laid out as PDF in a temporary file (a fixed-pitch
-// face, so that the sheet's space-aligned columns line up; lines advance by the font's line
-// spacing and continue on a new page when the page is full), and at endDoc() handed to the
-// print queue as one job. The temporary file is removed whatever happens.
+class SheetDestination;
+
+// The printer device on Qt. A document is laid out as PDF in memory (a fixed-pitch face, so that
+// the sheet's space-aligned columns line up; lines advance by the font's line spacing and
+// continue on a new page when the page is full) on the paper of its destination, and at endDoc()
+// handed to the destination whole: a printer or a file. Nothing is written to a temporary file.
 //
-// The queue is asked for its default printer once per document, at its first operation: when
-// there is none, that operation and every later one of the document fail alike, until endDoc()
-// ends the document.
+// The destination is asked for its paper once per document, at its first operation: when it has
+// none to give (no printer, say), that operation and every later one of the document fail
+// alike, until endDoc() ends the document.
 class QtPrinterDevice : public PrinterDevice {
 public:
-    explicit QtPrinterDevice(PrintQueue& queue);
+    explicit QtPrinterDevice(SheetDestination& destination);
     ~QtPrinterDevice() override;
 
     void setFontSize(double points) override;
@@ -37,8 +38,8 @@ public:
     double pitchPoints() const { return pitchPoints_; }
 
 private:
-    // The printer of the current document; throws when there is none.
-    const PrinterChoice& printer();
+    // Asks the destination for its paper once per document; throws while it has none.
+    void checkDestination();
     void beginDocument();
     // The sheet's face at the size set, narrowed where a full line would not fit the page.
     void fitFont();
@@ -46,10 +47,10 @@ private:
     // Forgets the document: the next operation starts a new one.
     void reset();
 
-    PrintQueue& queue_;
-    std::optional<PrinterChoice> printer_;
-    std::optional<Failure> noPrinter_;
-    std::unique_ptr<QTemporaryFile> file_;
+    SheetDestination& destination_;
+    std::optional<QPageSize> paper_;
+    std::optional<Failure> noDestination_;
+    QBuffer pdf_;
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
     double fontPoints_ = 12;
@@ -62,14 +63,7 @@ private:
 // The fixed-pitch face of the printed sheet.
 QFont sheetFont(double points);
 
-// The paper for a media name of the print system; the locale's usual paper when the name says
-// nothing known (Letter where the US measurement system is used, A4 elsewhere).
-QPageSize paperFor(const std::string& media);
-
 // The widest line of the sheet, in characters: a serving line with four blanks.
 inline constexpr int kSheetColumns = 78;
-
-// The title of the print job.
-inline constexpr const char* kJobTitle = "Corvanta meal plan";
 
 } // namespace corvanta

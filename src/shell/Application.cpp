@@ -2,10 +2,12 @@
 
 namespace corvanta {
 
-Application::Application(Dialogs& dialogs, Program& program, PrinterDevice& printer)
+Application::Application(Dialogs& dialogs, Program& program, PrinterDevice& printer,
+                         std::shared_ptr<PrintQueue> queue)
     : dialogs_(dialogs)
     , program_(program)
     , printer_(printer)
+    , queue_(std::move(queue))
     , background_(dialogs, program)
     , intro_(dialogs, program, &background_) {
     background_.setTitleScreen(&intro_);
@@ -21,6 +23,9 @@ MealsWindow& Application::meals() {
         meals_ = std::make_unique<MealsWindow>(dialogs_, program_, &background_);
         printout_ = std::make_unique<MealPlanPrintout>(*meals_, dialogs_, program_, printer_);
         meals_->setPrintCommand([this] { printout_->Print_Click(); });
+        sheetCommands_ = std::make_unique<SheetCommands>(*meals_, dialogs_, program_, queue_);
+        meals_->setPrintToCommand([this] { sheetCommands_->printTo(); });
+        meals_->setSaveAsPdfCommand([this] { sheetCommands_->saveAsPdf(); });
     }
     return *meals_;
 }

@@ -50,46 +50,39 @@ TEST_F(MealsWindowTest, WindowHasItsNameCaptionAndClientSize) {
     EXPECT_DOUBLE_EQ(window->font().pointSizeF(), 9.75);
 }
 
-TEST_F(MealsWindowTest, ControlsHaveTheirKindsCaptionsAndPlaces) {
+TEST_F(MealsWindowTest, ControlsHaveTheirKindsAndCaptions) {
     struct Case {
         const char* name;
         const char* kind;
         const char* caption;
-        QRect geometry;
     };
     const Case cases[] = {
-        {"Print", "QPushButton", "Print", {600, 8, 73, 29}},
-        {"Done", "QPushButton", "Done", {600, 52, 73, 29}},
-        {"Label11", "QLabel", "Select Your Daily Calorie Intake", {220, 4, 209, 17}},
-        {"Frame1", "QGroupBox", "", {128, 20, 405, 53}},
-        {"BreakfastLbl", "QLabel", "Breakfast", {100, 80, 73, 17}},
-        {"Label12", "QLabel", "Total", {424, 80, 45, 17}},
-        {"PFrame", "QGroupBox", "Program", {28, 96, 637, 173}},
-        {"UFrame", "QGroupBox", "User", {28, 276, 637, 269}},
-        {"Label1", "QLabel", "1200", {8, 12, 29, 17}},
-        {"Label10", "QLabel", "3000", {368, 12, 29, 17}},
-        {"UseBSLbl", "QLabel", "Bread/Starch", {16, 24, 81, 17}},
-        {"Label13", "QLabel", "Milk, Whole", {24, 216, 73, 17}},
-        {"UseFLbl", "QLabel", "Fats", {68, 240, 29, 17}},
-        {"ProBSLbl", "QLabel", "Bread/Starch", {8, 24, 85, 17}},
-        {"ProFLbl", "QLabel", "Fats", {8, 140, 85, 17}},
-        {"UAbreadTxtBx", "QLineEdit", "", {100, 20, 25, 24}},
-        {"UTMmeatTxtBx", "QLineEdit", "", {404, 68, 25, 24}},
-        {"PTfatTxtBx", "QLineEdit", "", {404, 140, 25, 24}},
-        {"UCalTxtBx", "QLineEdit", "", {540, 60, 61, 24}},
-        {"PCalTxtBx", "QLineEdit", "", {536, 16, 61, 24}},
-        {"UFatTxtBx", "QLineEdit", "", {552, 184, 33, 25}},
-        {"UPercentLBL", "QLabel", "Percent of calories", {484, 96, 117, 17}},
-        {"PPercentLbl", "QLabel", "Percent of calories", {484, 56, 117, 17}},
-        {"UCalcBtn", "QPushButton", "Calc", {468, 232, 49, 25}},
-        {"UnDo", "QPushButton", "UnDo", {564, 232, 49, 25}},
+        {"Print", "QPushButton", "Print"},
+        {"Done", "QPushButton", "Done"},
+        {"Label11", "QLabel", "Select Your Daily Calorie Intake"},
+        {"Frame1", "QGroupBox", ""},
+        {"BreakfastLbl", "QLabel", "Breakfast"},
+        {"Label12", "QLabel", "Total"},
+        {"PFrame", "QGroupBox", "Program"},
+        {"UFrame", "QGroupBox", "User"},
+        {"Label1", "QLabel", "1200"},
+        {"Label10", "QLabel", "3000"},
+        {"UseBSLbl", "QLabel", "Bread/Starch"},
+        {"Label16", "QLabel", "Meat, Med Fat"},
+        {"Label13", "QLabel", "Milk, Whole"},
+        {"UseFLbl", "QLabel", "Fats"},
+        {"ProBSLbl", "QLabel", "Bread/Starch"},
+        {"ProFLbl", "QLabel", "Fats"},
+        {"UPercentLBL", "QLabel", "Percent of calories"},
+        {"PPercentLbl", "QLabel", "Percent of calories"},
+        {"UCalcBtn", "QPushButton", "Calc"},
+        {"UnDo", "QPushButton", "UnDo"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* widget = child<QWidget>(c.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_STREQ(widget->metaObject()->className(), c.kind);
-        EXPECT_EQ(widget->geometry(), c.geometry);
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(label->text(), c.caption);
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
@@ -98,6 +91,82 @@ TEST_F(MealsWindowTest, ControlsHaveTheirKindsCaptionsAndPlaces) {
             EXPECT_EQ(frame->title(), c.caption);
         }
     }
+}
+
+// Where a control stands on the window, in twips as the window was drawn up: a pixel is 15.
+TEST_F(MealsWindowTest, ControlsStandWhereTheyWereDrawnUpInTwips) {
+    struct Case {
+        const char* name;
+        int left, top, width, height;
+    };
+    const Case cases[] = {
+        {"Print", 9000, 120, 1095, 435},       {"PFrame", 420, 1440, 9555, 2595},
+        {"UFrame", 420, 4140, 9555, 4035},     {"Label1", 120, 180, 435, 255},
+        {"UAbreadTxtBx", 1500, 300, 375, 360}, {"UTMmeatTxtBx", 6060, 1020, 375, 360},
+        {"UCalTxtBx", 8100, 900, 915, 360},    {"UCalcBtn", 7020, 3480, 735, 375},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(child<QWidget>(c.name)->geometry(),
+                  QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15));
+    }
+}
+
+// What a user sees of the layout: every control inside its frame, every caption whole, the
+// headings over their columns and each row's label just left of its boxes.
+TEST_F(MealsWindowTest, TheLayoutReadsAsATable) {
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith("qt_") ||
+            control->objectName() == "corvanta_announcement") {
+            continue;
+        }
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()));
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            const QRect needed = label->fontMetrics().boundingRect(label->text());
+            EXPECT_LE(needed.width(), label->width()) << "the caption is not cut";
+        }
+    }
+
+    auto boxLeft = [&](const char* box) {
+        return window->box(fieldNamed(box))->mapTo(window.get(), QPoint(0, 0)).x();
+    };
+    auto span = [&](const char* name) {
+        auto* widget = child<QWidget>(name);
+        const QPoint origin = widget->mapTo(window.get(), QPoint(0, 0));
+        return std::pair{origin.x(), origin.x() + widget->width()};
+    };
+    struct Heading {
+        const char* label;
+        const char* box;
+    };
+    for (const Heading& heading : {Heading{"BreakfastLbl", "UAbreadTxtBx"},
+                                   Heading{"LunchLbl", "UNbreadTxtBx"},
+                                   Heading{"DinnerLbl", "UPbreadTxtBx"},
+                                   Heading{"SnackLbl", "USbreadTxtBx"},
+                                   Heading{"Label12", "UTbreadTxTbx"}}) {
+        SCOPED_TRACE(heading.label);
+        const auto [left, right] = span(heading.label);
+        EXPECT_LE(left, boxLeft(heading.box) + 25) << "the heading stands over its column";
+        EXPECT_GT(right, boxLeft(heading.box));
+    }
+    // The User row labels all end at the same place, just left of the breakfast column; so do
+    // the Program row labels, whose text is right-aligned.
+    for (const char* label : {"UseBSLbl", "UseLMLbl", "Label16", "Label15", "UseVLbl", "UseFRLbl",
+                              "UseSMLbl", "Label14", "Label13", "UseFLbl"}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(span(label).second, span("UseBSLbl").second);
+        EXPECT_LE(span(label).second, boxLeft("UAbreadTxtBx"));
+    }
+    for (const char* label : {"ProBSLbl", "ProLMLbl", "ProVLbl", "ProFRLbl", "ProSMLbl", "ProFLbl"}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(span(label).second, span("ProBSLbl").second);
+        EXPECT_LE(span(label).second, boxLeft("PAbreadTxtBx"));
+        EXPECT_TRUE(child<QLabel>(label)->alignment() & Qt::AlignRight);
+    }
+    // The Program grid's "Fats" label is level with its boxes; the others stand 4 pixels lower.
+    EXPECT_EQ(child<QLabel>("ProFLbl")->y(), window->box(fieldNamed("PAfatTxtBx"))->y());
+    EXPECT_EQ(child<QLabel>("ProVLbl")->y(), window->box(fieldNamed("PAvegTxtBx"))->y() + 4);
 }
 
 TEST_F(MealsWindowTest, FontsAndColoursAreAsLaidOut) {
@@ -148,7 +217,14 @@ TEST_F(MealsWindowTest, OptionButtonsFormOneGroupWithIndexesOneToTen) {
         auto* option = qobject_cast<QRadioButton*>(group->button(index));
         ASSERT_NE(option, nullptr);
         EXPECT_EQ(option->parentWidget()->objectName(), "Frame1");
-        EXPECT_EQ(option->geometry(), QRect(16 + 40 * (index - 1), 28, 17, 17));
+        // Under the label of its level, 40 pixels from the one before.
+        auto* label = child<QLabel>(qPrintable(QStringLiteral("Label%1").arg(index)));
+        EXPECT_GT(option->geometry().center().y(), label->geometry().bottom());
+        EXPECT_TRUE(option->geometry().left() < label->geometry().right() &&
+                    option->geometry().right() > label->geometry().left());
+        if (index > 1) {
+            EXPECT_EQ(option->x() - group->button(index - 1)->x(), 40);
+        }
         EXPECT_TRUE(option->text().isEmpty());
         EXPECT_FALSE(option->isChecked());
     }

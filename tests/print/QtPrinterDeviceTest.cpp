@@ -4,6 +4,8 @@
 #include "planner/MemoryFieldModel.h"
 #include "planner/Planner.h"
 #include "print/MealPlanPrintout.h"
+#include "print/Paper.h"
+#include "print/SheetDestination.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 
@@ -51,40 +53,38 @@ QStringList pdfLines(const QString& pdf, double pitch, int* pages = nullptr) {
     return lines;
 }
 
-// A print queue that keeps a copy of each job's PDF, or fails as told.
-class CopyingQueue : public PrintQueue {
+// A destination that writes each sheet to a file, or fails as told.
+class KeptDestination : public SheetDestination {
 public:
-    explicit CopyingQueue(QString copyTo)
-        : copyTo_(std::move(copyTo)) {}
+    explicit KeptDestination(QString path)
+        : path_(std::move(path)) {}
 
-    std::optional<Failure> noPrinter;
+    std::optional<Failure> noPaper;
     std::optional<Failure> refusal;
-    std::string media = "iso_a4_210x297mm";
+    QPageSize paperGiven{QPageSize::A4};
     int lookups = 0;
-    std::vector<std::string> submittedFiles;
+    int deliveries = 0;
 
-    PrinterChoice defaultPrinter() override {
+    QPageSize paper() override {
         ++lookups;
-        if (noPrinter) {
-            throw *noPrinter;
+        if (noPaper) {
+            throw *noPaper;
         }
-        return {"sheets", media};
+        return paperGiven;
     }
 
-    void submit(const PrinterChoice& printer, const std::string& pdfPath,
-                const std::string& title) override {
-        EXPECT_EQ(printer.name, "sheets");
-        EXPECT_EQ(title, "Corvanta meal plan");
-        submittedFiles.push_back(pdfPath);
+    void deliver(const QByteArray& pdf) override {
+        ++deliveries;
         if (refusal) {
             throw *refusal;
         }
-        QFile::remove(copyTo_);
-        EXPECT_TRUE(QFile::copy(QString::fromStdString(pdfPath), copyTo_));
+        QFile file(path_);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pdf);
     }
 
 private:
-    QString copyTo_;
+    QString path_;
 };
 
 class QtPrinterDeviceTest : public ::testing::Test {
@@ -106,8 +106,8 @@ protected:
 
     QTemporaryDir dir;
     QString pdf;
-    CopyingQueue queue{dir.filePath(QStringLiteral("sheet.pdf"))};
-    QtPrinterDevice device{queue};
+    KeptDestination destination{dir.filePath(QStringLiteral("sheet.pdf"))};
+    QtPrinterDevice device{destination};
     MemoryFieldModel model;
     ScriptedDialogs dialogs;
     Planner planner{model, dialogs, dialogs};
@@ -172,7 +172,7 @@ TEST_F(QtPrinterDeviceTest, ALongSheetContinuesOnANewPageWithNothingLost) {
 }
 
 TEST_F(QtPrinterDeviceTest, WithoutAPrinterEveryOperationOfTheDocumentFailsForTheSameReason) {
-    queue.noPrinter = failure::printer("No default printer is set.");
+    destination.noPaper = failure::printer("No default printer is set.");
     for (const auto& operation : std::initializer_list<std::function<void()>>{
              [&] { device.setFontSize(13.8); }, [&] { device.printLine("x"); },
              [&] { device.print("x"); }, [&] { device.endDoc(); }}) {
@@ -184,8 +184,8 @@ TEST_F(QtPrinterDeviceTest, WithoutAPrinterEveryOperationOfTheDocumentFailsForTh
             EXPECT_EQ(failure.description(), "Printer failure: No default printer is set.");
         }
     }
-    EXPECT_EQ(queue.lookups, 1) << "the print system is asked once per document";
-    EXPECT_TRUE(queue.submittedFiles.empty());
+    EXPECT_EQ(destination.lookups, 1) << "the destination is asked once per document";
+    EXPECT_EQ(destination.deliveries, 0);
 
     model.selectOption(1);
     planner.OptBtn_Click(1);
@@ -193,12 +193,12 @@ TEST_F(QtPrinterDeviceTest, WithoutAPrinterEveryOperationOfTheDocumentFailsForTh
     dialogs.answers = {Answer::Yes};
     printout.Print_Click();
     EXPECT_EQ(dialogs.errorReports().size(), 21U) << "one report per printer step";
-    EXPECT_EQ(queue.lookups, 2);
-    EXPECT_TRUE(queue.submittedFiles.empty());
+    EXPECT_EQ(destination.lookups, 2);
+    EXPECT_EQ(destination.deliveries, 0);
 }
 
-TEST_F(QtPrinterDeviceTest, ARefusedJobIsReportedOnceAtTheEndAndLeavesNoFileBehind) {
-    queue.refusal = failure::printer("The printer \"sheets\" is not accepting jobs.");
+TEST_F(QtPrinterDeviceTest, ARefusedSheetIsReportedOnceAtTheEndAndTheNextGoesOut) {
+    destination.refusal = failure::printer("The printer \"sheets\" is not accepting jobs.");
     model.selectOption(1);
     planner.OptBtn_Click(1);
     MealPlanPrintout printout(model, dialogs, dialogs, device);
@@ -207,24 +207,63 @@ TEST_F(QtPrinterDeviceTest, ARefusedJobIsReportedOnceAtTheEndAndLeavesNoFileBehi
     const std::vector<std::string> reports = dialogs.errorReports();
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_NE(reports[0].find("not accepting jobs"), std::string::npos);
-    ASSERT_EQ(queue.submittedFiles.size(), 1U);
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(queue.submittedFiles[0])));
+    EXPECT_EQ(destination.deliveries, 1);
 
-    // The next sheet goes out normally.
-    queue.refusal.reset();
+    destination.refusal.reset();
     dialogs.answers = {Answer::Yes};
     printout.Print_Click();
     EXPECT_EQ(dialogs.errorReports().size(), 1U);
-    ASSERT_EQ(queue.submittedFiles.size(), 2U);
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(queue.submittedFiles[1])));
+    EXPECT_EQ(destination.deliveries, 2);
     EXPECT_TRUE(QFileInfo::exists(pdf));
+}
+
+TEST_F(QtPrinterDeviceTest, TheSheetIsLaidOutOnTheDestinationsPaper) {
+    model.selectOption(4);
+    planner.OptBtn_Click(4);
+    for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4}) {
+        SCOPED_TRACE(QPageSize::name(paper).toStdString());
+        destination.paperGiven = QPageSize(paper);
+        printSheet(device);
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+        ASSERT_TRUE(pdfinfo.waitForFinished(30000));
+        const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+        EXPECT_TRUE(info.contains(paper == QPageSize::Letter ? QStringLiteral("612 x 792 pts")
+                                                             : QStringLiteral("595 x 842 pts")))
+            << info.toStdString();
+    }
 }
 
 TEST_F(QtPrinterDeviceTest, ADocumentWithNothingPrintedSendsNoJob) {
     device.setFontSize(13.8);
     device.endDoc();
-    EXPECT_TRUE(queue.submittedFiles.empty());
+    EXPECT_EQ(destination.deliveries, 0);
 }
+
+// Sets an environment variable for the scope of a test case, and puts it back.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name_(name)
+        , had_(qEnvironmentVariableIsSet(name))
+        , before_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedVariable() {
+        if (had_) {
+            qputenv(name_, before_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray before_;
+};
 
 TEST(PaperTest, ThePrintersMediaNameChoosesThePaper) {
     struct Case {
@@ -234,17 +273,40 @@ TEST(PaperTest, ThePrintersMediaNameChoosesThePaper) {
     const Case cases[] = {
         {"iso_a4_210x297mm", QPageSize::A4},       {"A4", QPageSize::A4},
         {"na_letter_8.5x11in", QPageSize::Letter}, {"Letter", QPageSize::Letter},
-        {"na_legal_8.5x14in", QPageSize::Legal},
+        {"na_legal_8.5x14in", QPageSize::Legal},   {"iso_a5_148x210mm", QPageSize::A5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.media);
         EXPECT_EQ(paperFor(c.media).id(), c.paper);
     }
-    const QPageSize::PageSizeId usual =
-        QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                           : QPageSize::A4;
-    EXPECT_EQ(paperFor("").id(), usual);
-    EXPECT_EQ(paperFor("om_small-photo_100x150mm").id(), usual);
+    // A size of the printer's own is kept as it is.
+    EXPECT_EQ(paperFor("om_small-photo_100x150mm").size(QPageSize::Millimeter), QSizeF(100, 150));
+    // A name that says nothing known leaves the locale's paper.
+    EXPECT_EQ(paperFor("").id(), localePaper().id());
+    EXPECT_EQ(paperFor("roll_max_36x66.5in_x").id(), localePaper().id());
+    EXPECT_EQ(paperFor(mediaFor(QPageSize(QPageSize::Letter))).id(), QPageSize::Letter);
+    EXPECT_EQ(paperFor(mediaFor(QPageSize(QPageSize::A4))).id(), QPageSize::A4);
+}
+
+TEST(PaperTest, TheLocalesPaperIsLetterWhereTheLocaleSaysSo) {
+    struct Case {
+        const char* locale;
+        QPageSize::PageSizeId paper;
+    };
+    // Whether or not the machine has these locales installed.
+    const Case cases[] = {
+        {"en_US.UTF-8", QPageSize::Letter}, {"es_MX.UTF-8", QPageSize::Letter},
+        {"en_CA.UTF-8", QPageSize::Letter}, {"de_DE.UTF-8", QPageSize::A4},
+        {"es_ES.UTF-8", QPageSize::A4},     {"en_GB.UTF-8", QPageSize::A4},
+        {"C.UTF-8", QPageSize::A4},
+    };
+    const ScopedVariable noLcAll("LC_ALL", "");
+    const ScopedVariable noLang("LANG", "C.UTF-8");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const ScopedVariable paper("LC_PAPER", c.locale);
+        EXPECT_EQ(localePaper().id(), c.paper);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/Program.h"
 #include "platform/Version.h"
 #include "shell/Application.h"
+#include "support/FakePrintQueue.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPrinter.h"
 
@@ -84,7 +85,7 @@ TEST(MonkeyTest, ThousandsOfRandomActionsLeaveThePlannerWindowWorking) {
     std::mt19937 random(20261211);
     RandomDialogs dialogs(random);
     test::RecordingPrinter printer;
-    Application application(dialogs, dialogs, printer);
+    Application application(dialogs, dialogs, printer, std::make_shared<test::FakePrintQueue>());
     MealsWindow& window = application.meals();
     window.showForm();
     QApplication::setActiveWindow(&window);

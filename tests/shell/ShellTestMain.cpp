@@ -6,6 +6,7 @@
 #include "platform/QtDialogs.h"
 #include "platform/QtProgram.h"
 #include "print/CupsPrintQueue.h"
+#include "print/PrinterDestination.h"
 #include "print/QtPrinterDevice.h"
 #include "shell/Application.h"
 #include "support/AnswerNextBox.h"
@@ -31,9 +32,10 @@ void answerNextBox(QMessageBox::StandardButton answer) {
 int runScenario(const char* name) {
     corvanta::QtDialogs dialogs;
     corvanta::QtProgram program;
-    corvanta::CupsPrintQueue printQueue;
-    corvanta::QtPrinterDevice printer(printQueue);
-    corvanta::Application application(dialogs, program, printer);
+    auto printQueue = std::make_shared<corvanta::CupsPrintQueue>();
+    corvanta::PrinterDestination defaultPrinter(printQueue, std::nullopt);
+    corvanta::QtPrinterDevice printer(defaultPrinter);
+    corvanta::Application application(dialogs, program, printer, printQueue);
     corvanta::MealsWindow& window = application.meals();
     window.showForm();
     if (std::strcmp(name, "calc-then-cancel") == 0) {

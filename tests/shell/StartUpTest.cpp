@@ -1,5 +1,6 @@
 #include "shell/Application.h"
 #include "shell/ApplicationIcon.h"
+#include "support/FakePrintQueue.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
@@ -30,7 +31,8 @@ class StartUpTest : public ::testing::Test {
 protected:
     test::ScriptedDialogs dialogs;
     test::RecordingPrinter printer;
-    std::unique_ptr<Application> app = std::make_unique<Application>(dialogs, dialogs, printer);
+    std::shared_ptr<test::FakePrintQueue> queue = std::make_shared<test::FakePrintQueue>();
+    std::unique_ptr<Application> app = std::make_unique<Application>(dialogs, dialogs, printer, queue);
 };
 
 TEST_F(StartUpTest, TheTitleScreenStandsCentredInFrontOfTheMaximizedBackground) {

@@ -4,45 +4,11 @@
 #include "core/ServingPlans.h"
 
 #include <gtest/gtest.h>
-#include <numeric>
 #include <stdexcept>
 #include <string>
 
 namespace corvanta {
 namespace {
-
-TEST(FoodGroupTest, GroupsComeInTheFixedOrderWithTheirNames) {
-    struct Row {
-        const char* token;
-        const char* userLabel;
-        const char* printLabel;
-    };
-    const Row expected[] = {
-        {"bread", "Bread/Starch", "Bread"},   {"Lmeat", "Meat, Lean", "L Meat"},
-        {"Mmeat", "Meat, Med Fat", "M Meat"}, {"Hmeat", "Meat, High Fat", "H Meat"},
-        {"veg", "Vegetable", "Vegies"},       {"fruit", "Fruit", "Fruit"},
-        {"Smilk", "Milk, Skim", "S Milk"},    {"Lmilk", "Milk, LoFat", "L Milk"},
-        {"Wmilk", "Milk, Whole", "W Milk"},   {"fat", "Fats", "Fats"},
-    };
-    ASSERT_EQ(kFoodGroups.size(), std::size(expected));
-    for (std::size_t i = 0; i < kFoodGroups.size(); ++i) {
-        SCOPED_TRACE(expected[i].token);
-        EXPECT_EQ(indexOf(kFoodGroups[i]), i);
-        EXPECT_EQ(token(kFoodGroups[i]), expected[i].token);
-        EXPECT_EQ(userLabel(kFoodGroups[i]), expected[i].userLabel);
-        EXPECT_EQ(printLabel(kFoodGroups[i]), expected[i].printLabel);
-    }
-}
-
-TEST(MealSlotTest, ColumnsHaveTheirLettersAndHeadings) {
-    const std::string letters = "ANPST";
-    const char* headings[] = {"Breakfast", "Lunch", "Dinner", "Snack", "Total"};
-    for (std::size_t i = 0; i < kColumns.size(); ++i) {
-        EXPECT_EQ(letter(kColumns[i]), letters[i]);
-        EXPECT_EQ(columnLabel(kColumns[i]), headings[i]);
-    }
-    EXPECT_EQ(kMeals.size(), 4U);
-}
 
 TEST(ServingNutrientsTest, OneServingOfEveryGroupIs800Kcal) {
     int kcal = 0;

@@ -1,0 +1,75 @@
+#include "print/PrinterChooser.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvanta {
+
+PrinterChooser::PrinterChooser(const std::vector<PrinterListing>& printers,
+                               const QString& unavailable, QWidget* parent)
+    : QDialog(parent)
+    , printers_(printers) {
+    setObjectName(QStringLiteral("PrinterChooser"));
+    setWindowTitle(QStringLiteral("Print to"));
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(QStringLiteral("Send the meal-plan sheet to:"), this);
+    layout->addWidget(heading);
+    if (!unavailable.isEmpty()) {
+        auto* why = new QLabel(unavailable, this);
+        why->setObjectName(QStringLiteral("unavailable"));
+        why->setWordWrap(true);
+        layout->addWidget(why);
+    }
+
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("destinations"));
+    heading->setBuddy(list_);
+    int chosen = static_cast<int>(printers_.size()); // the PDF file, unless a default printer
+    for (std::size_t i = 0; i < printers_.size(); ++i) {
+        const PrinterListing& printer = printers_[i];
+        QString text = QString::fromStdString(printer.name);
+        if (!printer.description.empty() && printer.description != printer.name) {
+            text += QStringLiteral(" (%1)").arg(QString::fromStdString(printer.description));
+        }
+        if (printer.isDefault) {
+            text += QStringLiteral(", the default printer");
+            chosen = static_cast<int>(i);
+        }
+        list_->addItem(text);
+    }
+    list_->addItem(QStringLiteral("A PDF file…"));
+    list_->setCurrentRow(chosen);
+    layout->addWidget(list_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Print"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
+    layout->addWidget(buttons);
+    list_->setFocus();
+}
+
+SheetChoice PrinterChooser::choice() const {
+    const int row = list_->currentRow();
+    if (row >= 0 && row < static_cast<int>(printers_.size())) {
+        return {SheetChoice::Kind::Printer, printers_[static_cast<std::size_t>(row)].name};
+    }
+    return {SheetChoice::Kind::PdfFile, {}};
+}
+
+std::optional<SheetChoice> PrinterChooser::ask(const std::vector<PrinterListing>& printers,
+                                               const QString& unavailable, QWidget* parent) {
+    PrinterChooser chooser(printers, unavailable, parent);
+    if (chooser.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return chooser.choice();
+}
+
+} // namespace corvanta

@@ -1,0 +1,171 @@
+#include "shell/ProgramStart.h"
+
+#include "planner/MemoryFieldModel.h"
+#include "planner/Planner.h"
+#include "platform/Announcement.h"
+#include "platform/Colours.h"
+#include "platform/Fonts.h"
+#include "platform/QtDialogs.h"
+#include "platform/QtProgram.h"
+#include "platform/Version.h"
+#include "print/CupsPrintQueue.h"
+#include "print/MealPlanPrintout.h"
+#include "print/Paper.h"
+#include "print/PdfFileDestination.h"
+#include "print/PrinterDestination.h"
+#include "print/QtPrinterDevice.h"
+#include "shell/Application.h"
+#include "shell/ApplicationIcon.h"
+#include "shell/CommandLine.h"
+#include "shell/SheetCommands.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <cstdio>
+
+namespace corvanta {
+namespace {
+
+void nameTheProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("Corvanta"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(kVersionString.data()));
+}
+
+void say(std::FILE* stream, const QString& text) {
+    std::fputs(qPrintable(text), stream);
+    if (!text.endsWith(QLatin1Char('\n'))) {
+        std::fputc('\n', stream);
+    }
+}
+
+// Whether a window can be shown: Qt's platform is chosen (QT_QPA_PLATFORM or -platform), or a
+// desktop session names its display.
+bool haveDisplay(const QStringList& arguments) {
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (arguments.contains(QStringLiteral("-platform")) ||
+        arguments.contains(QStringLiteral("--platform"))) {
+        return true;
+    }
+    if (platform.startsWith(QLatin1String("xcb"))) {
+        return !qEnvironmentVariableIsEmpty("DISPLAY");
+    }
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    }
+    return !platform.isEmpty() || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// The handlers' dialogs with no one to answer them: a box is noted (an error report's
+// description kept) and answered with what ends nothing.
+class UnattendedDialogs : public Dialogs, public QtProgram {
+public:
+    std::vector<std::string> failures;
+
+    Answer show(const Message& message) override {
+        // The report's third line is "Error = '<description>'".
+        const std::string opening = "\n\rError = '";
+        const std::size_t start = message.text.find(opening);
+        const std::size_t end = message.text.rfind("'\n\r");
+        failures.push_back(start != std::string::npos && end != std::string::npos && end > start
+                               ? message.text.substr(start + opening.size(),
+                                                     end - start - opening.size())
+                               : message.text);
+        return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    }
+    void beep() override {}
+};
+
+// The sheet of a built-in plan, calculated as Calc does, written to a PDF file.
+int writeSheet(int argc, char* argv[], const CommandLine& sheet) {
+    // Laying text out needs Qt's fonts, which need a platform: with none chosen, the one that
+    // shows nothing, so that no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    nameTheProgram();
+    installFontSubstitutes();
+
+    MemoryFieldModel plan;
+    UnattendedDialogs unattended;
+    Planner planner(plan, unattended, unattended);
+    plan.selectOption(sheet.level);
+    planner.OptBtn_Click(sheet.level);
+    planner.UCalcBtn_Click();
+
+    const QPageSize paper = sheet.paper == CommandLine::Paper::A4       ? QPageSize(QPageSize::A4)
+                            : sheet.paper == CommandLine::Paper::Letter ? QPageSize(QPageSize::Letter)
+                                                                        : localePaper();
+    PdfFileDestination file(sheet.pdfPath, paper);
+    QtPrinterDevice device(file);
+    MealPlanPrintout(plan, unattended, unattended, device).printSheet();
+    if (!unattended.failures.empty()) {
+        say(stderr, QStringLiteral("Corvanta: %1")
+                        .arg(QString::fromStdString(unattended.failures.front())));
+        return kNotWritten;
+    }
+    return 0;
+}
+
+int showWindows(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    nameTheProgram();
+    // Lets Wayland and X11 shells match the windows to the desktop entry. The display name is
+    // left to default to the application name: set explicitly, Qt would append it to every
+    // window caption.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.corvanta.Corvanta"));
+
+    setApplicationIconSoon();
+    installFontSubstitutes();
+    installAccessibleRoles();
+    // The windows' colours are laid out against a light window: keep one under a dark theme.
+    QApplication::setPalette(lightPalette());
+
+    QtDialogs dialogs;
+    QtProgram program;
+    auto printQueue = std::make_shared<CupsPrintQueue>();
+    PrinterDestination defaultPrinter(printQueue, std::nullopt, showWaitingNotice);
+    QtPrinterDevice printer(defaultPrinter);
+    Application corvanta(dialogs, program, printer, printQueue);
+    corvanta.start();
+    QApplication::exec();
+    return 0;
+}
+
+} // namespace
+
+int runProgram(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const CommandLine command = readCommandLine(arguments);
+    switch (command.action) {
+    case CommandLine::Action::Help: {
+        const QCoreApplication app(argc, argv); // the help names the program as it was called
+        nameTheProgram();
+        say(stdout, readCommandLine(arguments).text);
+        return 0;
+    }
+    case CommandLine::Action::Version:
+        say(stdout, QStringLiteral("Corvanta %1").arg(QString::fromUtf8(kVersionString.data())));
+        return 0;
+    case CommandLine::Action::Mistake:
+        say(stderr, QStringLiteral("Corvanta: %1").arg(command.text));
+        return kArgumentMistake;
+    case CommandLine::Action::Pdf:
+        return writeSheet(argc, argv, command);
+    case CommandLine::Action::Windows:
+        break;
+    }
+    if (!haveDisplay(arguments)) {
+        say(stderr, QStringLiteral("Corvanta needs a graphical session (an X11 or Wayland "
+                                   "desktop): start it from your desktop, or on a virtual screen "
+                                   "with xvfb-run Corvanta."));
+        return 1;
+    }
+    return showWindows(argc, argv);
+}
+
+} // namespace corvanta
