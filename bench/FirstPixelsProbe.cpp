@@ -43,9 +43,9 @@ void noteFirstFlush(void* window) {
 
 // QBackingStore::flush(const QRegion&, QWindow*, const QPoint&)
 extern "C" void _ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint(void* store,
-                                                                       const void* region,
-                                                                       void* window,
-                                                                       const void* offset) {
+                                                                      const void* region,
+                                                                      void* window,
+                                                                      const void* offset) {
     static const auto real = reinterpret_cast<Flush>(dlsym(RTLD_NEXT, kFlushSymbol));
     if (real != nullptr) {
         real(store, region, window, offset);

@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <cups/cups.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace corvanta {
 
@@ -156,8 +161,8 @@ cups_dest_t* destinationOf(const Destinations& destinations, const std::string& 
 
 // The reasons of a printer-state-reasons value that keep jobs from printing.
 bool blocksPrinting(const std::string& reason) {
-    static const char* const kBlocking[] = {"connecting-to-device", "offline-report",
-                                            "timed-out", "paused", "shutdown", "stopped"};
+    static const char* const kBlocking[] = {
+        "connecting-to-device", "offline-report", "timed-out", "paused", "shutdown", "stopped"};
     if (std::any_of(std::begin(kBlocking), std::end(kBlocking),
                     [&](const char* blocking) { return reason.rfind(blocking, 0) == 0; })) {
         return true;
@@ -175,7 +180,7 @@ std::string waitingReason(const PrinterState& state) {
         return {};
     }
     const auto blocking = std::find_if(state.reasons.begin(), state.reasons.end(), blocksPrinting);
-    if (!state.stopped && blocking == state.reasons.end()) {
+    if (!state.stopped && blocking == state.reasons.end() && !state.unreachable) {
         return {};
     }
     if (!state.message.empty()) {
@@ -184,7 +189,75 @@ std::string waitingReason(const PrinterState& state) {
     if (blocking != state.reasons.end()) {
         return *blocking;
     }
+    if (state.unreachable) {
+        return "nothing answers at " + state.address;
+    }
     return "the printer is paused";
+}
+
+bool networkDeviceAnswers(const std::string& deviceUri, int milliseconds, std::string* address) {
+    struct Scheme {
+        const char* name;
+        const char* port;
+    };
+    static const Scheme kNetwork[] = {{"socket", "9100"}, {"ipp", "631"},   {"ipps", "631"},
+                                      {"http", "631"},    {"https", "443"}, {"lpd", "515"}};
+    const std::size_t colon = deviceUri.find("://");
+    if (colon == std::string::npos) {
+        return true;
+    }
+    const std::string scheme = deviceUri.substr(0, colon);
+    const auto known = std::find_if(std::begin(kNetwork), std::end(kNetwork),
+                                    [&](const Scheme& network) { return scheme == network.name; });
+    if (known == std::end(kNetwork)) {
+        return true;
+    }
+    std::string authority = deviceUri.substr(colon + 3);
+    authority = authority.substr(0, authority.find_first_of("/?"));
+    authority = authority.substr(authority.find('@') + 1); // no user or password
+    std::string host = authority;
+    std::string port = known->port;
+    if (!authority.empty() && authority.front() == '[') { // [IPv6]:port
+        const std::size_t close = authority.find(']');
+        host = authority.substr(1, close - 1);
+        if (close + 1 < authority.size() && authority[close + 1] == ':') {
+            port = authority.substr(close + 2);
+        }
+    } else if (const std::size_t at = authority.rfind(':'); at != std::string::npos) {
+        host = authority.substr(0, at);
+        port = authority.substr(at + 1);
+    }
+    if (address != nullptr) {
+        *address = host + ":" + port;
+    }
+
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0) {
+        return false;
+    }
+    bool answers = false;
+    for (const addrinfo* tried = found; tried != nullptr && !answers; tried = tried->ai_next) {
+        const int socket =
+            ::socket(tried->ai_family, tried->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                     tried->ai_protocol);
+        if (socket < 0) {
+            continue;
+        }
+        if (::connect(socket, tried->ai_addr, tried->ai_addrlen) == 0) {
+            answers = true;
+        } else {
+            pollfd waiting{socket, POLLOUT, 0};
+            int error = 0;
+            socklen_t size = sizeof error;
+            answers = ::poll(&waiting, 1, milliseconds) == 1 &&
+                      getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+        }
+        ::close(socket);
+    }
+    freeaddrinfo(found);
+    return answers;
 }
 
 CupsPrintQueue::CupsPrintQueue() = default;
@@ -323,7 +396,8 @@ int CupsPrintQueue::submit(const PrinterChoice& printer, std::string_view pdf,
     }
     constexpr int kLastDocument = 1;
     if (cups.startDestDocument(CUPS_HTTP_DEFAULT, dest, info.get(), job, title.c_str(),
-                               CUPS_FORMAT_PDF, 0, nullptr, kLastDocument) != HTTP_STATUS_CONTINUE ||
+                               CUPS_FORMAT_PDF, 0, nullptr,
+                               kLastDocument) != HTTP_STATUS_CONTINUE ||
         cups.writeRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) != HTTP_STATUS_CONTINUE) {
         const ipp_status_t lost = cups.lastError();
         const std::string why = cups.lastErrorText();
@@ -342,8 +416,8 @@ std::string CupsPrintQueue::whyWaiting(const PrinterChoice& printer, int job) {
     PrinterState state;
 
     cups_job_t* jobs = nullptr;
-    const int count = cups.getJobs(CUPS_HTTP_DEFAULT, &jobs, printer.name.c_str(), 1,
-                                   CUPS_WHICHJOBS_ACTIVE);
+    const int count =
+        cups.getJobs(CUPS_HTTP_DEFAULT, &jobs, printer.name.c_str(), 1, CUPS_WHICHJOBS_ACTIVE);
     for (int i = 0; i < count; ++i) {
         state.jobActive = state.jobActive || jobs[i].id == job;
     }
@@ -363,8 +437,7 @@ std::string CupsPrintQueue::whyWaiting(const PrinterChoice& printer, int job) {
     if (response == nullptr) {
         return {};
     }
-    if (ipp_attribute_t* found =
-            cups.findAttribute(response, "printer-state", IPP_TAG_ENUM)) {
+    if (ipp_attribute_t* found = cups.findAttribute(response, "printer-state", IPP_TAG_ENUM)) {
         state.stopped = cups.getInteger(found, 0) == IPP_PSTATE_STOPPED;
     }
     if (ipp_attribute_t* found =
@@ -380,6 +453,17 @@ std::string CupsPrintQueue::whyWaiting(const PrinterChoice& printer, int job) {
         }
     }
     cups.deleteIpp(response);
+
+    // A network printer that does not answer: the print system keeps trying, often without a
+    // reason to show for it.
+    if (!state.stopped) {
+        for (const auto& [name, value] : printer.options) {
+            if (name == "device-uri") {
+                constexpr int kAnswerWithinMs = 1500;
+                state.unreachable = !networkDeviceAnswers(value, kAnswerWithinMs, &state.address);
+            }
+        }
+    }
     return waitingReason(state);
 }
 

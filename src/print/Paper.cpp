@@ -14,8 +14,8 @@ namespace corvanta {
 namespace {
 
 // The territories whose paper is Letter, for a locale the system has not installed.
-constexpr std::array<const char*, 14> kLetterTerritories{
-    "US", "CA", "MX", "PH", "CL", "CO", "VE", "CR", "GT", "PA", "SV", "DO", "PR", "NI"};
+constexpr std::array<const char*, 14> kLetterTerritories{"US", "CA", "MX", "PH", "CL", "CO", "VE",
+                                                         "CR", "GT", "PA", "SV", "DO", "PR", "NI"};
 
 // The paper's height in millimetres as the locale's LC_PAPER gives it; 0 when the locale is not
 // installed.
@@ -94,7 +94,10 @@ std::string mediaFor(const QPageSize& paper) {
         return "iso_a4_210x297mm";
     }
     const QSizeF size = paper.size(QPageSize::Millimeter);
-    return QStringLiteral("custom_sheet_%1x%2mm").arg(size.width()).arg(size.height()).toStdString();
+    return QStringLiteral("custom_sheet_%1x%2mm")
+        .arg(size.width())
+        .arg(size.height())
+        .toStdString();
 }
 
 } // namespace corvanta

@@ -118,8 +118,8 @@ void PrinterDestination::deliver(const QByteArray& pdf) {
     // The media the sheet was laid out on goes with the job.
     const PrinterChoice printer = *printer_;
     const int job = runOffThread(
-        [queue = queue_, printer, document = std::string(pdf.constData(),
-                                                         static_cast<std::size_t>(pdf.size()))] {
+        [queue = queue_, printer,
+         document = std::string(pdf.constData(), static_cast<std::size_t>(pdf.size()))] {
             return queue->submit(printer, document, kJobTitle);
         },
         kAnswerWithin, noAnswer());

@@ -53,8 +53,8 @@ void QtPrinterDevice::beginDocument() {
     writer_ = std::make_unique<QPdfWriter>(&pdf_);
     writer_->setTitle(QStringLiteral("Corvanta meal plan"));
     writer_->setCreator(QStringLiteral("Corvanta"));
-    writer_->setPageLayout(QPageLayout(*paper_, QPageLayout::Portrait, kMarginsMillimetres,
-                                       QPageLayout::Millimeter));
+    writer_->setPageLayout(
+        QPageLayout(*paper_, QPageLayout::Portrait, kMarginsMillimetres, QPageLayout::Millimeter));
     if (!painter_.begin(writer_.get())) {
         reset();
         throw failure::printer("The sheet could not be laid out.");

@@ -13,10 +13,12 @@ struct QtOption {
     bool takesValue;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},   {"qwindowgeometry", true},    {"qwindowicon", true},
-    {"qwindowtitle", true}, {"session", true},        {"display", true},
-    {"style", true},    {"stylesheet", true},         {"reverse", false},
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"style", true},
+    {"stylesheet", true},      {"reverse", false},
     {"widgetcount", false},
 };
 
@@ -35,7 +37,10 @@ QString allowedValues() {
 }
 
 CommandLine mistake(const QString& what) {
-    return {CommandLine::Action::Mistake, 0, {}, CommandLine::Paper::Locale,
+    return {CommandLine::Action::Mistake,
+            0,
+            {},
+            CommandLine::Paper::Locale,
             what + QLatin1Char('\n') + allowedValues()};
 }
 
@@ -96,8 +101,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return mistake(QStringLiteral("A sheet needs both --level KCAL and --pdf FILE."));
     }
 
-    CommandLine sheet{CommandLine::Action::Pdf, 0, parser.value(pdf), CommandLine::Paper::Locale,
-                      {}};
+    CommandLine sheet{
+        CommandLine::Action::Pdf, 0, parser.value(pdf), CommandLine::Paper::Locale, {}};
     const QString kcal = parser.value(level);
     for (int candidate = kFirstLevel; candidate <= kLastLevel; ++candidate) {
         if (kcal == QString::number(dailyTargetKcal(candidate))) {

@@ -8,11 +8,11 @@ namespace corvanta {
 // What the command line asks of the program.
 struct CommandLine {
     enum class Action {
-        Windows,  // no option of the program's own: start the windows
-        Help,     // --help: print the options
-        Version,  // --version: print the version
-        Pdf,      // --level KCAL --pdf FILE [--paper a4|letter]: write the sheet without windows
-        Mistake,  // anything else: say what is wrong
+        Windows, // no option of the program's own: start the windows
+        Help,    // --help: print the options
+        Version, // --version: print the version
+        Pdf,     // --level KCAL --pdf FILE [--paper a4|letter]: write the sheet without windows
+        Mistake, // anything else: say what is wrong
     };
     enum class Paper { Locale, A4, Letter };
 

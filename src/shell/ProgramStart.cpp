@@ -67,10 +67,10 @@ public:
         const std::string opening = "\n\rError = '";
         const std::size_t start = message.text.find(opening);
         const std::size_t end = message.text.rfind("'\n\r");
-        failures.push_back(start != std::string::npos && end != std::string::npos && end > start
-                               ? message.text.substr(start + opening.size(),
-                                                     end - start - opening.size())
-                               : message.text);
+        failures.push_back(
+            start != std::string::npos && end != std::string::npos && end > start
+                ? message.text.substr(start + opening.size(), end - start - opening.size())
+                : message.text);
         return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }
     void beep() override {}
@@ -94,9 +94,10 @@ int writeSheet(int argc, char* argv[], const CommandLine& sheet) {
     planner.OptBtn_Click(sheet.level);
     planner.UCalcBtn_Click();
 
-    const QPageSize paper = sheet.paper == CommandLine::Paper::A4       ? QPageSize(QPageSize::A4)
-                            : sheet.paper == CommandLine::Paper::Letter ? QPageSize(QPageSize::Letter)
-                                                                        : localePaper();
+    const QPageSize paper = sheet.paper == CommandLine::Paper::A4 ? QPageSize(QPageSize::A4)
+                            : sheet.paper == CommandLine::Paper::Letter
+                                ? QPageSize(QPageSize::Letter)
+                                : localePaper();
     PdfFileDestination file(sheet.pdfPath, paper);
     QtPrinterDevice device(file);
     MealPlanPrintout(plan, unattended, unattended, device).printSheet();

@@ -53,13 +53,13 @@ void SheetCommands::printTo() {
         printers = runOffThread([queue = queue_] { return queue->printers(); }, kListWithin,
                                 failure::printer("The print service does not answer."));
         if (printers.empty()) {
-            unavailable = QStringLiteral("No printer is installed; the sheet can go to a PDF file.");
+            unavailable =
+                QStringLiteral("No printer is installed; the sheet can go to a PDF file.");
         }
     } catch (const Failure& failure) {
         unavailable = QString::fromStdString(failure.description());
     }
-    const std::optional<SheetChoice> choice =
-        PrinterChooser::ask(printers, unavailable, &window_);
+    const std::optional<SheetChoice> choice = PrinterChooser::ask(printers, unavailable, &window_);
     if (!choice) {
         return;
     }

@@ -140,11 +140,10 @@ TEST_F(MealsWindowTest, TheLayoutReadsAsATable) {
         const char* label;
         const char* box;
     };
-    for (const Heading& heading : {Heading{"BreakfastLbl", "UAbreadTxtBx"},
-                                   Heading{"LunchLbl", "UNbreadTxtBx"},
-                                   Heading{"DinnerLbl", "UPbreadTxtBx"},
-                                   Heading{"SnackLbl", "USbreadTxtBx"},
-                                   Heading{"Label12", "UTbreadTxTbx"}}) {
+    for (const Heading& heading :
+         {Heading{"BreakfastLbl", "UAbreadTxtBx"}, Heading{"LunchLbl", "UNbreadTxtBx"},
+          Heading{"DinnerLbl", "UPbreadTxtBx"}, Heading{"SnackLbl", "USbreadTxtBx"},
+          Heading{"Label12", "UTbreadTxTbx"}}) {
         SCOPED_TRACE(heading.label);
         const auto [left, right] = span(heading.label);
         EXPECT_LE(left, boxLeft(heading.box) + 25) << "the heading stands over its column";
@@ -158,7 +157,8 @@ TEST_F(MealsWindowTest, TheLayoutReadsAsATable) {
         EXPECT_EQ(span(label).second, span("UseBSLbl").second);
         EXPECT_LE(span(label).second, boxLeft("UAbreadTxtBx"));
     }
-    for (const char* label : {"ProBSLbl", "ProLMLbl", "ProVLbl", "ProFRLbl", "ProSMLbl", "ProFLbl"}) {
+    for (const char* label :
+         {"ProBSLbl", "ProLMLbl", "ProVLbl", "ProFRLbl", "ProSMLbl", "ProFLbl"}) {
         SCOPED_TRACE(label);
         EXPECT_EQ(span(label).second, span("ProBSLbl").second);
         EXPECT_LE(span(label).second, boxLeft("PAbreadTxtBx"));

@@ -51,9 +51,8 @@ QString pdfText(const QString& pdf) {
 
 // The page size pdfinfo reads from a PDF, e.g. "612 x 792 pts (letter)".
 QString pageSize(const QString& pdf) {
-    const QRegularExpressionMatch found =
-        QRegularExpression(QStringLiteral("Page size: +([^\n]+)"))
-            .match(toolOutput(QStringLiteral("pdfinfo"), {pdf}));
+    const QRegularExpressionMatch found = QRegularExpression(QStringLiteral("Page size: +([^\n]+)"))
+                                              .match(toolOutput(QStringLiteral("pdfinfo"), {pdf}));
     return found.captured(1);
 }
 
@@ -128,9 +127,9 @@ TEST_F(CupsPrintingTest, EachPrinterGetsTheSheetOnItsOwnPaperAndIsToldWhichPaper
         ASSERT_TRUE(cups.addQueueWithPaper(name, QString::fromLatin1(c.paper)));
         ASSERT_TRUE(cups.run({QStringLiteral("lpadmin"), QStringLiteral("-d"), name}));
         if (!c.userChoice.isEmpty()) {
-            ASSERT_TRUE(cups.run(
-                QStringList{QStringLiteral("lpoptions"), QStringLiteral("-p"), name} +
-                c.userChoice));
+            ASSERT_TRUE(
+                cups.run(QStringList{QStringLiteral("lpoptions"), QStringLiteral("-p"), name} +
+                         c.userChoice));
         }
         printSheet();
         EXPECT_TRUE(reports().empty());
@@ -269,8 +268,8 @@ TEST_F(CupsPrintingTest, TheSheetPrintsWhateverTmpdirSaysAndLeavesNoFileThere) {
     }
     qputenv("TMPDIR", before);
     EXPECT_TRUE(QDir(readOnly.path()).isEmpty());
-    QFile::setPermissions(readOnly.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner);
+    QFile::setPermissions(readOnly.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(CupsPrintingTest, TheServiceStoppingWhileAReportIsOpenIsReportedAtTheEnd) {

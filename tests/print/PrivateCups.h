@@ -85,7 +85,8 @@ public:
         write(state + QStringLiteral("/cupsd.conf"),
               "Listen " + socket().toLocal8Bit() +
                   "\n"
-                  "LogLevel warn\nDefaultPaperSize None\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+                  "LogLevel warn\nDefaultPaperSize None\nBrowsing No\nWebInterface "
+                  "No\nDefaultAuthType None\n"
                   "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                   "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                   "</Policy>\n");

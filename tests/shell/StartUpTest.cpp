@@ -32,7 +32,8 @@ protected:
     test::ScriptedDialogs dialogs;
     test::RecordingPrinter printer;
     std::shared_ptr<test::FakePrintQueue> queue = std::make_shared<test::FakePrintQueue>();
-    std::unique_ptr<Application> app = std::make_unique<Application>(dialogs, dialogs, printer, queue);
+    std::unique_ptr<Application> app =
+        std::make_unique<Application>(dialogs, dialogs, printer, queue);
 };
 
 TEST_F(StartUpTest, TheTitleScreenStandsCentredInFrontOfTheMaximizedBackground) {

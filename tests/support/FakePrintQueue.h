@@ -13,7 +13,8 @@ namespace corvanta::test {
 // (the printer, the options and the PDF), or fails as told.
 class FakePrintQueue : public PrintQueue {
 public:
-    std::vector<PrinterListing> listed{{"sheets", "Kitchen printer", true}, {"upstairs", "", false}};
+    std::vector<PrinterListing> listed{{"sheets", "Kitchen printer", true},
+                                       {"upstairs", "", false}};
     std::optional<Failure> failure;
     std::string media = "iso_a4_210x297mm";
     struct Sheet {
