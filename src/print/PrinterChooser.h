@@ -22,6 +22,8 @@ struct SheetChoice {
 // chosen at first, and a PDF file last. `unavailable`, when not empty, says why no printer is
 // listed.
 class PrinterChooser : public QDialog {
+    Q_OBJECT
+
 public:
     PrinterChooser(const std::vector<PrinterListing>& printers, const QString& unavailable,
                    QWidget* parent = nullptr);

@@ -20,7 +20,8 @@ TEST(WaitingReasonTest, OnlyAJobThePrinterCannotPrintIsSaidToWait) {
         {"printing", {false, {"none"}, "Sending data to printer.", true, false, {}}, ""},
         {"done", {true, {"paused"}, "Paused", false, false, {}}, ""},
         {"paused", {true, {"paused"}, "", true, false, {}}, "paused"},
-        {"stopped with a message", {true, {"none"}, "Printer jammed.", true, false, {}},
+        {"stopped with a message",
+         {true, {"none"}, "Printer jammed.", true, false, {}},
          "Printer jammed."},
         {"connecting", {false, {"connecting-to-device"}, "Waiting.", true, false, {}}, "Waiting."},
         {"offline", {false, {"offline-report"}, "", true, false, {}}, "offline-report"},
@@ -29,7 +30,8 @@ TEST(WaitingReasonTest, OnlyAJobThePrinterCannotPrintIsSaidToWait) {
         {"nothing answers",
          {false, {"none"}, "The printer may not exist.", true, true, "10.0.0.9:9100"},
          "The printer may not exist."},
-        {"nothing answers, no word", {false, {"none"}, "", true, true, "10.0.0.9:9100"},
+        {"nothing answers, no word",
+         {false, {"none"}, "", true, true, "10.0.0.9:9100"},
          "nothing answers at 10.0.0.9:9100"},
     };
     for (const Case& c : cases) {
