@@ -8,15 +8,16 @@
 # Runs apt-get through sudo when not run as root.
 set -euo pipefail
 
+# libxkbcommon-dev: Qt's CMake files look for it and say so when it is missing.
 run_packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-qpa-plugins libcups2-dev
+    qt6-base-dev qt6-qpa-plugins libcups2-dev libxkbcommon-dev
     fonts-liberation fonts-dejavu-core
 )
 test_packages=(
     googletest libgtest-dev
     cups-daemon cups-client
-    poppler-utils
+    poppler-utils git
     dpkg-dev file desktop-file-utils appstream lintian devscripts mmdebstrap man-db
     xvfb xauth xdotool x11-utils imagemagick python3-pil
     openbox xfwm4 dbus-daemon qt6-gtk-platformtheme
