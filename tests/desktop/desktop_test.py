@@ -398,20 +398,22 @@ def dark_theme(desktop, program, processes, shots):
 def sway(program, processes, shots):
     # In /tmp, whatever TMPDIR says: the unprivileged user must reach it.
     runtime = tempfile.mkdtemp(prefix="corvanta-sway-", dir="/tmp")
+    # sway refuses to run as root: as root, it, the program and the tools run as nobody.
     nobody = 65534
-    os.chown(runtime, nobody, nobody)
-    os.chmod(runtime, 0o700)
+    as_root = os.getuid() == 0
     config = os.path.join(runtime, "config")
     with open(config, "w") as out:
         out.write("output HEADLESS-1 resolution %dx%d\n" % SCREEN)
-    os.chown(config, nobody, nobody)
+    if as_root:
+        os.chown(runtime, nobody, nobody)
+        os.chown(config, nobody, nobody)
+    os.chmod(runtime, 0o700)
     env = {"HOME": runtime, "XDG_RUNTIME_DIR": runtime, "PATH": "/usr/bin:/bin",
            SESSION_MARK: os.environ[SESSION_MARK],
            "WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"}
-    # sway refuses to run as root: run it, the program and the tools as nobody.
-    as_nobody = ["setpriv", "--reuid=%d" % nobody, "--regid=%d" % nobody, "--clear-groups"]
-    if os.getuid() != 0:
-        as_nobody = []
+    as_nobody = []
+    if as_root:
+        as_nobody = ["setpriv", "--reuid=%d" % nobody, "--regid=%d" % nobody, "--clear-groups"]
     processes.start(as_nobody + ["sway", "-c", config], env=env)
     socket = wait_for(lambda: [f for f in os.listdir(runtime) if f.startswith("sway-ipc")], 10)
     display = wait_for(lambda: [f for f in os.listdir(runtime)

@@ -94,10 +94,23 @@ if [ -s "$work/man.log" ]; then
 fi
 
 # A fresh Debian 12 root with nothing but apt, a virtual display and the tools to look at it,
-# installs the package with what it depends on (no recommendations) and starts it.
+# installs the package with what it depends on (no recommendations) and starts it. Making the
+# root needs root: a normal user who may use sudo without a password has it made through sudo;
+# for anyone else this part is skipped, and said so.
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    if sudo -n true 2>/dev/null; then
+        as_root=(sudo -n)
+    else
+        echo "package: $(basename "$deb") checked (files, relations, lintian, hardening," \
+            "reproducible); the install into a fresh Debian 12 root is SKIPPED: it needs root," \
+            "or sudo without a password"
+        exit 77
+    fi
+fi
 sources=/etc/apt/sources.list.d/debian.sources
 [ -f "$sources" ] || sources=/etc/apt/sources.list
-mmdebstrap --variant=apt --format=null --include=xvfb,xauth,xdotool,x11-utils,fontconfig \
+"${as_root[@]}" mmdebstrap --variant=apt --format=null --include=xvfb,xauth,xdotool,x11-utils,fontconfig \
     --customize-hook="copy-in '$deb' '$here/in-fresh-root.sh' /tmp" \
     --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends /tmp/'"$(basename "$deb")" \
     --customize-hook='chroot "$1" sh /tmp/in-fresh-root.sh' \
