@@ -6,6 +6,7 @@
 #include "platform/TwipsRect.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -19,11 +20,6 @@
 
 namespace corvanta {
 namespace {
-
-// How long the announcement of the figures waits after a plan load, which rewrites all 88
-// boxes, and after Calc: a screen reader first works through the boxes' own events.
-constexpr int kAnnounceAfterPlanLoad = 1500;
-constexpr int kAnnounceAfterCalc = 500;
 
 // The longest text whose edits a box can undo.
 constexpr qsizetype kLongestUndoableText = 4096;
@@ -333,26 +329,35 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
 
     buildTabOrder();
     buildSheetActions();
+    buildProgramPane();
 
-    // The handlers run as they are; after them, screen readers hear the figures they wrote.
+    // The handlers run as they are, the screen reader told only of the box that has the focus;
+    // after them, it hears the figures they wrote.
     announcement_ = new Announcement(this);
     connect(options_, &QButtonGroup::idClicked, this, [this](int index) {
-        planner_.OptBtn_Click(index);
-        announcement_->announceAfter(kAnnounceAfterPlanLoad,
-                                     [this] { return summary(Grid::Program); });
+        {
+            const QuietBoxes quiet;
+            planner_.OptBtn_Click(index);
+        }
+        announcement_->announce(summary(Grid::Program));
     });
     connect(undo_, &QPushButton::clicked, this, [this] {
-        planner_.UnDo_Click();
+        {
+            const QuietBoxes quiet;
+            planner_.UnDo_Click();
+        }
         if (calorieSelected_) {
-            announcement_->announceAfter(kAnnounceAfterPlanLoad,
-                                         [this] { return summary(Grid::Program); });
+            announcement_->announce(QStringLiteral("User grid back to the plan. ") +
+                                    summary(Grid::Program));
         }
     });
     connect(calc_, &QPushButton::clicked, this, [this] {
-        planner_.UCalcBtn_Click();
+        {
+            const QuietBoxes quiet;
+            planner_.UCalcBtn_Click();
+        }
         if (calorieSelected_) {
-            announcement_->announceAfter(kAnnounceAfterCalc,
-                                         [this] { return summary(Grid::User); });
+            announcement_->announce(summary(Grid::User));
         }
     });
     connect(done_, &QPushButton::clicked, this, [this] { planner_.Done_Click(); });
@@ -404,12 +409,173 @@ int MealsWindow::chosenLevel() const {
     return level > 0 ? level : 0;
 }
 
+void MealsWindow::buildProgramPane() {
+    for (std::size_t row = 0; row < kProgramRows.size(); ++row) {
+        for (MealSlot column : kColumns) {
+            programPane_.at(row).at(indexOf(column)) =
+                box(Field::program(column, kProgramRows.at(row).row));
+        }
+    }
+    for (Result result : kResults) {
+        programResults_.at(static_cast<std::size_t>(result)) =
+            box(Field::result(Grid::Program, result));
+    }
+    for (const auto& row : programPane_) {
+        for (QLineEdit* cell : row) {
+            cell->installEventFilter(this);
+        }
+    }
+    for (QLineEdit* figure : programResults_) {
+        figure->installEventFilter(this);
+    }
+    // F6, the desktop's key for the next pane, moves the focus into the Program grid, where the
+    // arrow keys move from cell to cell, and back to where it was. The grid's boxes stay out of
+    // the Tab order and take no focus from a click.
+    auto* pane = new QAction(QStringLiteral("Program grid"), this);
+    pane->setObjectName(QStringLiteral("programPaneAction"));
+    pane->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
+    pane->setShortcutContext(Qt::WindowShortcut);
+    connect(pane, &QAction::triggered, this, [this] {
+        if (inProgramPane(QApplication::focusWidget())) {
+            leaveProgramPane();
+        } else {
+            enterProgramPane();
+        }
+    });
+    addAction(pane);
+}
+
+bool MealsWindow::inProgramPane(const QWidget* widget) const {
+    for (const auto& row : programPane_) {
+        if (std::find(row.begin(), row.end(), widget) != row.end()) {
+            return true;
+        }
+    }
+    return std::find(programResults_.begin(), programResults_.end(), widget) !=
+           programResults_.end();
+}
+
+void MealsWindow::enterProgramPane() {
+    paneReturn_ = QApplication::focusWidget();
+    QLineEdit* cell = paneLast_ != nullptr ? paneLast_.data() : programPane_.front().front();
+    cell->setFocus(Qt::ShortcutFocusReason);
+}
+
+void MealsWindow::leaveProgramPane() {
+    QWidget* back = paneReturn_ != nullptr ? paneReturn_.data() : print_;
+    back->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool MealsWindow::moveInProgramPane(QLineEdit* from, int key) {
+    constexpr int kGridColumns = static_cast<int>(kColumns.size());
+    constexpr int kRows = static_cast<int>(kProgramRows.size());
+    constexpr int kFigures = static_cast<int>(kResults.size());
+    // Where the box stands: the grid's columns, then the result figures as one more column.
+    int row = 0;
+    int column = 0;
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kGridColumns; ++c) {
+            if (programPane_.at(static_cast<std::size_t>(r)).at(static_cast<std::size_t>(c)) ==
+                from) {
+                row = r;
+                column = c;
+            }
+        }
+    }
+    for (int r = 0; r < kFigures; ++r) {
+        if (programResults_.at(static_cast<std::size_t>(r)) == from) {
+            row = r;
+            column = kGridColumns;
+        }
+    }
+    switch (key) {
+    case Qt::Key_Left:
+        column = std::max(column - 1, 0);
+        break;
+    case Qt::Key_Right:
+        column = std::min(column + 1, kGridColumns);
+        break;
+    case Qt::Key_Up:
+        row = std::max(row - 1, 0);
+        break;
+    case Qt::Key_Down:
+        row = std::min(row + 1, (column == kGridColumns ? kFigures : kRows) - 1);
+        break;
+    case Qt::Key_Home:
+        column = 0;
+        break;
+    case Qt::Key_End:
+        column = kGridColumns;
+        break;
+    default:
+        return false;
+    }
+    QLineEdit* to =
+        column == kGridColumns
+            ? programResults_.at(static_cast<std::size_t>(std::min(row, kFigures - 1)))
+            : programPane_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+    to->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 bool MealsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        auto* button = qobject_cast<QPushButton*>(watched);
-        if (button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            button->click();
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* cell = qobject_cast<QLineEdit*>(watched); inProgramPane(cell)) {
+            paneLast_ = cell;
+        }
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return FormWindow::eventFilter(watched, event);
+    }
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const int key = press->key();
+    const bool plain = (press->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+
+    // Return and Enter press the focused command button, as Space does.
+    if (auto* button = qobject_cast<QPushButton*>(watched);
+        button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        button->click();
+        return true;
+    }
+
+    // The level strip: the arrow keys, Home and End choose a level, whether or not one is
+    // chosen yet, and the plan loads as on a click.
+    if (auto* option = qobject_cast<QRadioButton*>(watched); option != nullptr && plain) {
+        const int focused = options_->id(option);
+        int level = 0;
+        switch (key) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            level = std::min(focused + 1, kLastLevel);
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            level = std::max(focused - 1, kFirstLevel);
+            break;
+        case Qt::Key_Home:
+            level = kFirstLevel;
+            break;
+        case Qt::Key_End:
+            level = kLastLevel;
+            break;
+        default:
+            return FormWindow::eventFilter(watched, event);
+        }
+        QAbstractButton* chosen = options_->button(level);
+        if (focused > 0 && chosen != nullptr && !(chosen->isChecked() && level == focused)) {
+            chosen->setFocus(Qt::TabFocusReason);
+            chosen->click();
+        }
+        return true;
+    }
+
+    // The Program grid: arrows move between its cells; Escape and Tab leave it.
+    if (auto* cell = qobject_cast<QLineEdit*>(watched); cell != nullptr && inProgramPane(cell)) {
+        if (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            leaveProgramPane();
+            return true;
+        }
+        if (plain && moveInProgramPane(cell, key)) {
             return true;
         }
     }
@@ -456,8 +622,10 @@ void MealsWindow::buildCalorieStrip(QWidget* strip) {
         option->setObjectName(QStringLiteral("OptBtn"));
         option->setGeometry(
             rectFromTwips(button.left + offset, button.top, button.width, button.height));
+        // The button's name says the level once; the label above it is for the eye.
         option->setAccessibleName(kcal + QStringLiteral(" kcal"));
-        caption->setBuddy(option);
+        caption->setAccessibleName(QString());
+        option->installEventFilter(this);
         options_->addButton(option, index);
     }
 }

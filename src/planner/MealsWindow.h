@@ -4,6 +4,7 @@
 #include "planner/Planner.h"
 #include "platform/FormWindow.h"
 
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -69,6 +70,12 @@ private:
 
     Planner planner_;
     void buildSheetActions();
+    void buildProgramPane();
+    bool inProgramPane(const QWidget* widget) const;
+    void enterProgramPane();
+    void leaveProgramPane();
+    // Moves the focus from a cell of the Program grid by an arrow key; false for other keys.
+    bool moveInProgramPane(QLineEdit* from, int key);
 
     std::function<void()> printCommand_;
     std::function<void()> printToCommand_;
@@ -76,6 +83,11 @@ private:
     Announcement* announcement_ = nullptr;
     std::array<QLineEdit*, kFieldCount> boxes_{};
     QButtonGroup* options_ = nullptr;
+    // The Program grid as F6 reaches it: its cells row by row, and its result figures.
+    std::array<std::array<QLineEdit*, kColumns.size()>, kPlanRows.size()> programPane_{};
+    std::array<QLineEdit*, kResults.size()> programResults_{};
+    QPointer<QLineEdit> paneLast_;
+    QPointer<QWidget> paneReturn_;
     QPushButton* print_ = nullptr;
     QPushButton* done_ = nullptr;
     QPushButton* calc_ = nullptr;

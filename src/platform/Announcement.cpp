@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QLineEdit>
 
 namespace corvanta {
 namespace {
@@ -35,19 +36,17 @@ Announcement::Announcement(QWidget* parent)
     setGeometry(0, 0, 1, 1);
     hide();
     delay_.setSingleShot(true);
-    connect(&delay_, &QTimer::timeout, this, [this] {
-        if (pending_) {
-            announce(pending_());
-        }
-    });
+    connect(&delay_, &QTimer::timeout, this, [this] { announce(pending_); });
 }
 
 void Announcement::announce(const QString& text) {
     // While a message box waits for its answer, the screen reader is reading that: wait too.
     if (QApplication::activeModalWidget() != nullptr) {
-        announceAfter(kWhileModalRetry, [text] { return text; });
+        pending_ = text;
+        delay_.start(kWhileModalRetry);
         return;
     }
+    delay_.stop();
     lastAnnounced_ = text;
     // A notification is spoken when it appears: hide it, rename it, show it again.
     hide();
@@ -55,9 +54,47 @@ void Announcement::announce(const QString& text) {
     show();
 }
 
-void Announcement::announceAfter(int milliseconds, std::function<QString()> text) {
-    pending_ = std::move(text);
-    delay_.start(milliseconds);
+namespace {
+
+QAccessible::UpdateHandler quietBefore = nullptr;
+
+bool isQuieted(const QAccessibleEvent* event) {
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::ValueChanged: {
+        const auto* box = qobject_cast<const QLineEdit*>(event->object());
+        return box != nullptr && !box->hasFocus();
+    }
+    default:
+        return false;
+    }
+}
+
+void quietUpdates(QAccessibleEvent* event) {
+    if (isQuieted(event)) {
+        return;
+    }
+    // Passed on as if no handler were installed: Qt's own way to the screen reader.
+    QAccessible::installUpdateHandler(quietBefore);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(quietUpdates);
+}
+
+} // namespace
+
+QuietBoxes::QuietBoxes()
+    : before_(QAccessible::installUpdateHandler(quietUpdates)) {
+    if (before_ != quietUpdates) {
+        quietBefore = before_;
+    }
+}
+
+QuietBoxes::~QuietBoxes() {
+    QAccessible::installUpdateHandler(before_);
 }
 
 void installAccessibleRoles() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QAccessible>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 
 namespace corvanta {
 
@@ -13,20 +13,31 @@ class Announcement : public QWidget {
 public:
     explicit Announcement(QWidget* parent);
 
-    // Speaks the text now.
+    // Speaks the text now; while a message box waits for its answer, once it is answered.
     void announce(const QString& text);
-    // Speaks a text after the given delay, once the screen reader has caught up with the events
-    // of what just changed; a later announcement replaces one still waiting. The text is made
-    // when it is spoken, so that asking costs the caller nothing.
-    void announceAfter(int milliseconds, std::function<QString()> text);
 
     // What was announced last.
     QString lastAnnounced() const { return lastAnnounced_; }
 
 private:
     QString lastAnnounced_;
-    std::function<QString()> pending_;
+    QString pending_;
     QTimer delay_;
+};
+
+// While it lives, screen readers are not told of the text changes of boxes (line edits) that do
+// not have the keyboard focus: a handler that rewrites dozens of boxes would otherwise send
+// hundreds of events, and a screen reader swamped by them drops what comes next, the
+// announcement of the new figures. Each box's text is read afresh when the focus reaches it.
+class QuietBoxes {
+public:
+    QuietBoxes();
+    ~QuietBoxes();
+    QuietBoxes(const QuietBoxes&) = delete;
+    QuietBoxes& operator=(const QuietBoxes&) = delete;
+
+private:
+    QAccessible::UpdateHandler before_;
 };
 
 // Gives the program's windows and announcements their roles for screen readers: a window is a

@@ -5,6 +5,7 @@
 #include "print/Paper.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
 #include <atomic>
@@ -30,9 +31,12 @@ Failure noAnswer() {
 // next turn is not repeated meanwhile. Ends itself.
 class JobWatch : public QObject {
 public:
+    // Belongs to the application, so that a watch still running when the program ends is ended
+    // with it.
     JobWatch(std::shared_ptr<PrintQueue> queue, PrinterChoice printer, int job,
              WaitingNotice notice)
-        : queue_(std::move(queue))
+        : QObject(QCoreApplication::instance())
+        , queue_(std::move(queue))
         , printer_(std::move(printer))
         , job_(job)
         , notice_(std::move(notice)) {

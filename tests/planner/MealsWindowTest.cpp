@@ -339,8 +339,7 @@ TEST_F(MealsWindowTest, ScreenReadersCanNameAndReadEveryControl) {
 
     EXPECT_EQ(accessible(child<QGroupBox>("Frame1"))->text(QAccessible::Name),
               "Select Your Daily Calorie Intake");
-    EXPECT_EQ(child<QLabel>("Label3")->buddy(),
-              window->findChild<QButtonGroup*>("OptBtn")->button(3));
+    EXPECT_EQ(child<QLabel>("Label3")->buddy(), nullptr) << "each level is named once";
     EXPECT_EQ(child<QLabel>("UCalorieLbl")->buddy(), child<QLineEdit>("UCalTxtBx"));
     EXPECT_EQ(accessible(window.get())->role(), QAccessible::Window);
     EXPECT_EQ(accessible(window.get())->text(QAccessible::Name), "Meal Planner");
@@ -379,15 +378,12 @@ TEST_F(MealsWindowTest, ABoxKeepsAPastedMegabyteExactlyAndCalcReportsIt) {
     EXPECT_EQ(child<QLineEdit>("UTbreadTxTbx")->text(), "5") << "the row keeps its total";
 }
 
-TEST_F(MealsWindowTest, ScreenReadersHearTheFiguresAfterALevelAndAfterCalc) {
+TEST_F(MealsWindowTest, ScreenReadersHearTheFiguresAtOnceAfterALevelCalcAndUnDo) {
     showAndActivate();
     QTest::mouseClick(window->findChild<QButtonGroup*>("OptBtn")->button(4), Qt::LeftButton);
-    EXPECT_TRUE(window->announcement().lastAnnounced().isEmpty())
-        << "the boxes' own events go first";
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return !window->announcement().lastAnnounced().isEmpty(); }, 3000));
     EXPECT_EQ(window->announcement().lastAnnounced(),
-              "Program: 1795 calories; carbs 55, proteins 21, fats 24 percent");
+              "Program: 1795 calories; carbs 55, proteins 21, fats 24 percent")
+        << "no wait after a level";
     QAccessibleInterface* notice =
         QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("corvanta_announcement"));
     ASSERT_NE(notice, nullptr);
@@ -396,12 +392,90 @@ TEST_F(MealsWindowTest, ScreenReadersHearTheFiguresAfterALevelAndAfterCalc) {
 
     window->setText(fieldNamed("UNbreadTxtBx"), "3");
     QTest::mouseClick(child<QPushButton>("UCalcBtn"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window->announcement().lastAnnounced().startsWith(QStringLiteral("User")); },
-        3000));
     EXPECT_EQ(window->announcement().lastAnnounced(),
               "User: 1875 calories; carbs 56, proteins 21, fats 23 percent");
     EXPECT_EQ(child<QLineEdit>("UCalTxtBx")->text(), "1875");
+
+    QTest::mouseClick(child<QPushButton>("UnDo"), Qt::LeftButton);
+    EXPECT_EQ(window->announcement().lastAnnounced(),
+              "User grid back to the plan. Program: 1795 calories; carbs 55, proteins 21, fats "
+              "24 percent");
+}
+
+TEST_F(MealsWindowTest, TheArrowKeysChooseALevelFromTheStartAsAClickDoes) {
+    showAndActivate();
+    auto* group = window->findChild<QButtonGroup*>("OptBtn");
+    group->button(1)->setFocus(Qt::TabFocusReason);
+    struct Case {
+        Qt::Key key;
+        int level;
+        const char* calories;
+    };
+    const Case cases[] = {
+        {Qt::Key_Right, 2, "1385"},  {Qt::Key_Down, 3, "1580"}, {Qt::Key_Left, 2, "1385"},
+        {Qt::Key_Up, 1, "1235"},     {Qt::Key_Up, 1, "1235"},   {Qt::Key_End, 10, "3010"},
+        {Qt::Key_Right, 10, "3010"}, {Qt::Key_Home, 1, "1235"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(group->checkedId(), c.level);
+        EXPECT_EQ(QApplication::focusWidget(), group->button(c.level));
+        EXPECT_EQ(child<QLineEdit>("PCalTxtBx")->text(), c.calories);
+        EXPECT_TRUE(window->calorieSelected());
+    }
+    EXPECT_TRUE(dialogs.events.empty());
+}
+
+TEST_F(MealsWindowTest, FromNothingChosenTheEdgeKeysChooseTheLevelAtTheEdge) {
+    showAndActivate();
+    auto* group = window->findChild<QButtonGroup*>("OptBtn");
+    group->button(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(group->button(1), Qt::Key_Left);
+    EXPECT_EQ(group->checkedId(), 1);
+    EXPECT_EQ(child<QLineEdit>("PCalTxtBx")->text(), "1235");
+}
+
+TEST_F(MealsWindowTest, F6ReachesTheProgramGridWhereTheArrowsMoveAndF6GoesBack) {
+    showAndActivate();
+    QTest::mouseClick(window->findChild<QButtonGroup*>("OptBtn")->button(4), Qt::LeftButton);
+    auto* done = child<QPushButton>("Done");
+    done->setFocus();
+    QTest::keyClick(done, Qt::Key_F6);
+    struct Case {
+        Qt::Key key;
+        const char* box;
+    };
+    const Case walk[] = {
+        {Qt::Key_unknown, "PAbreadTxtBx"}, {Qt::Key_Right, "PNbreadTxtBx"},
+        {Qt::Key_Down, "PNmeatTxtBx"},     {Qt::Key_Down, "PNvegTxtBx"},
+        {Qt::Key_Left, "PAvegTxtBx"},      {Qt::Key_Left, "PAvegTxtBx"},
+        {Qt::Key_End, "PProteinTxtBx"},    {Qt::Key_Up, "PCarbTxtBx"},
+        {Qt::Key_Down, "PProteinTxtBx"},   {Qt::Key_Down, "PFatTxtBx"},
+        {Qt::Key_Down, "PFatTxtBx"},       {Qt::Key_Left, "PTfruitTxtBx"},
+        {Qt::Key_Home, "PAfruitTxtBx"},
+    };
+    for (const Case& step : walk) {
+        SCOPED_TRACE(step.box);
+        if (step.key != Qt::Key_unknown) {
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+        }
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), step.box);
+    }
+    // Read as "Program, <meal>, <row>" with the figure as its value.
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    EXPECT_EQ(cell->text(QAccessible::Name), "Program, Breakfast, Fruit");
+    EXPECT_EQ(cell->text(QAccessible::Value), "2");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), done) << "back where the focus was";
+    QTest::keyClick(done, Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "PAfruitTxtBx") << "where it was left";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), done);
+    QTest::keyClick(done, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "OptBtn") << "the Tab order stays";
+    EXPECT_EQ(child<QLineEdit>("PAfruitTxtBx")->text(), "2") << "nothing typed into the grid";
 }
 
 TEST_F(MealsWindowTest, ReturnAndEnterPressTheFocusedButton) {

@@ -26,28 +26,46 @@ TEST(CommandLineTest, ReadsWhatIsAskedAndSaysWhatIsWrong) {
         {{"-style", "fusion", "-reverse"}, Action::Windows, 0, CommandLine::Paper::Locale, ""},
         {{"--level", "1800", "--pdf", "a.pdf"}, Action::Pdf, 4, CommandLine::Paper::Locale, ""},
         {{"--pdf", "a.pdf", "--level", "3000", "--paper", "LETTER"},
-         Action::Pdf, 10, CommandLine::Paper::Letter, ""},
+         Action::Pdf,
+         10,
+         CommandLine::Paper::Letter,
+         ""},
         {{"--level=1200", "--pdf=a.pdf", "--paper=a4"}, Action::Pdf, 1, CommandLine::Paper::A4, ""},
         {{"--help"}, Action::Help, 0, CommandLine::Paper::Locale, "--level <KCAL>"},
         {{"-h"}, Action::Help, 0, CommandLine::Paper::Locale, "--pdf <FILE>"},
         {{"--version"}, Action::Version, 0, CommandLine::Paper::Locale, ""},
-        {{"--level", "1700", "--pdf", "a.pdf"}, Action::Mistake, 0, CommandLine::Paper::Locale,
+        {{"--level", "1700", "--pdf", "a.pdf"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
          "'1700' is not a calorie level"},
-        {{"--level", "1800.0", "--pdf", "a.pdf"}, Action::Mistake, 0, CommandLine::Paper::Locale,
+        {{"--level", "1800.0", "--pdf", "a.pdf"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
          "is not a calorie level"},
-        {{"--pdf", "a.pdf", "--level"}, Action::Mistake, 0, CommandLine::Paper::Locale,
+        {{"--pdf", "a.pdf", "--level"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
          "Missing value after '--level'"},
-        {{"--level", "1800"}, Action::Mistake, 0, CommandLine::Paper::Locale,
+        {{"--level", "1800"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
          "needs both --level KCAL and --pdf FILE"},
-        {{"--level", "1800", "--pdf", "a.pdf", "--paper", "a5"}, Action::Mistake, 0,
-         CommandLine::Paper::Locale, "'a5' is not a paper"},
+        {{"--level", "1800", "--pdf", "a.pdf", "--paper", "a5"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
+         "'a5' is not a paper"},
         {{"--colour"}, Action::Mistake, 0, CommandLine::Paper::Locale, "Unknown option 'colour'"},
         {{"plan.txt"}, Action::Mistake, 0, CommandLine::Paper::Locale, "Unexpected argument"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const CommandLine read = readCommandLine(QStringList{QStringLiteral("Corvanta")} +
-                                                 c.arguments);
+        const CommandLine read =
+            readCommandLine(QStringList{QStringLiteral("Corvanta")} + c.arguments);
         EXPECT_EQ(read.action, c.action);
         EXPECT_EQ(read.level, c.level);
         EXPECT_EQ(read.paper, c.paper);
@@ -69,8 +87,8 @@ struct ProgramRun {
 
 ProgramRun runCorvanta(const QStringList& arguments, const QString& locale) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_PAPER",
-                             "LANGUAGE"}) {
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_PAPER", "LANGUAGE"}) {
         environment.remove(QString::fromLatin1(name));
     }
     environment.insert(QStringLiteral("LANG"), locale);
@@ -122,11 +140,11 @@ TEST(CommandLineProgramTest, WritesTheSheetOfALevelWithoutAnyDisplay) {
         SCOPED_TRACE(std::string(c.locale) + " " + c.paper.join(' ').toStdString());
         const QString pdf = dir.filePath(QStringLiteral("meal-plan-1800kcal.pdf"));
         QFile::remove(pdf);
-        const ProgramRun run = runCorvanta(
-            QStringList{QStringLiteral("--level"), QStringLiteral("1800"), QStringLiteral("--pdf"),
-                        pdf} +
-                c.paper,
-            QString::fromLatin1(c.locale));
+        const ProgramRun run =
+            runCorvanta(QStringList{QStringLiteral("--level"), QStringLiteral("1800"),
+                                    QStringLiteral("--pdf"), pdf} +
+                            c.paper,
+                        QString::fromLatin1(c.locale));
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         EXPECT_TRUE(pdfInfo(pdf).contains(QLatin1String(c.size))) << pdfInfo(pdf).toStdString();
@@ -142,8 +160,7 @@ TEST(CommandLineProgramTest, AMistakeExitsWithTwoAndWritesNothing) {
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
     for (const QStringList& arguments :
          {QStringList{"--level", "1700", "--pdf", pdf}, QStringList{"--pdf", pdf, "--level"},
-          QStringList{"--level", "1800", "--pdf", pdf, "--paper", "a3"},
-          QStringList{"--bogus"}}) {
+          QStringList{"--level", "1800", "--pdf", pdf, "--paper", "a3"}, QStringList{"--bogus"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const ProgramRun run = runCorvanta(arguments, QStringLiteral("en_US.UTF-8"));
         EXPECT_EQ(run.status, kArgumentMistake);
@@ -166,17 +183,18 @@ TEST(CommandLineProgramTest, AFileThatCannotBeWrittenExitsWithOneAndLeavesNoPart
     }
     for (const QString& pdf : unwritable) {
         SCOPED_TRACE(pdf.toStdString());
-        const ProgramRun run = runCorvanta({QStringLiteral("--level"), QStringLiteral("2000"),
-                                    QStringLiteral("--pdf"), pdf},
-                                   QStringLiteral("en_US.UTF-8"));
+        const ProgramRun run = runCorvanta(
+            {QStringLiteral("--level"), QStringLiteral("2000"), QStringLiteral("--pdf"), pdf},
+            QStringLiteral("en_US.UTF-8"));
         EXPECT_EQ(run.status, kNotWritten);
-        EXPECT_TRUE(run.err.contains(QStringLiteral("could not be written"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("could not be written")))
+            << run.err.toStdString();
         EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << "one line";
         EXPECT_FALSE(QFileInfo::exists(pdf));
     }
     EXPECT_TRUE(QDir(readOnly).isEmpty()) << "no part of a file left behind";
-    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                        QFileDevice::ExeOwner);
+    QFile::setPermissions(readOnly,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(CommandLineProgramTest, HelpVersionAndNoDisplaySayTheirPiece) {
@@ -185,7 +203,8 @@ TEST(CommandLineProgramTest, HelpVersionAndNoDisplaySayTheirPiece) {
     EXPECT_TRUE(help.out.contains(QLatin1String("--level <KCAL>"))) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains(QLatin1String("--paper <PAPER>")));
 
-    const ProgramRun version = runCorvanta({QStringLiteral("--version")}, QStringLiteral("C.UTF-8"));
+    const ProgramRun version =
+        runCorvanta({QStringLiteral("--version")}, QStringLiteral("C.UTF-8"));
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.trimmed(), "Corvanta 1.0.0");
 

@@ -56,8 +56,7 @@ protected:
     void TearDown() override { qputenv("HOME", homeBefore); }
 
     void chooseLevel(int index) {
-        QTest::mouseClick(meals.findChild<QButtonGroup*>("OptBtn")->button(index),
-                          Qt::LeftButton);
+        QTest::mouseClick(meals.findChild<QButtonGroup*>("OptBtn")->button(index), Qt::LeftButton);
     }
     void press(const QKeySequence& keys) { QTest::keySequence(&meals, keys); }
 
@@ -85,12 +84,13 @@ TEST_F(SheetCommandsTest, ThePrintButtonNamesTheShortcutsAndOffersThemInItsMenu)
 }
 
 TEST_F(SheetCommandsTest, BothRefuseAsPrintDoesBeforeALevelIsChosen) {
-    for (const QKeySequence& keys : {QKeySequence(QStringLiteral("Ctrl+P")),
-                                     QKeySequence(QStringLiteral("Ctrl+Shift+S"))}) {
+    for (const QKeySequence& keys :
+         {QKeySequence(QStringLiteral("Ctrl+P")), QKeySequence(QStringLiteral("Ctrl+Shift+S"))}) {
         SCOPED_TRACE(keys.toString().toStdString());
         dialogs.events.clear();
         press(keys);
-        EXPECT_EQ(dialogs.events, (std::vector<std::string>{"beep", "box: The boxes are EMPTY !!!"}));
+        EXPECT_EQ(dialogs.events,
+                  (std::vector<std::string>{"beep", "box: The boxes are EMPTY !!!"}));
     }
 }
 
