@@ -8,12 +8,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -458,7 +460,9 @@ bool MealsWindow::inProgramPane(const QWidget* widget) const {
 void MealsWindow::enterProgramPane() {
     paneReturn_ = QApplication::focusWidget();
     QLineEdit* cell = paneLast_ != nullptr ? paneLast_.data() : programPane_.front().front();
-    cell->setFocus(Qt::ShortcutFocusReason);
+    // Not a reason that selects the box's text: a screen reader would speak the selected figure
+    // before the box's name.
+    cell->setFocus(Qt::OtherFocusReason);
 }
 
 void MealsWindow::leaveProgramPane() {
@@ -520,8 +524,29 @@ bool MealsWindow::moveInProgramPane(QLineEdit* from, int key) {
 
 bool MealsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
-        if (auto* cell = qobject_cast<QLineEdit*>(watched); inProgramPane(cell)) {
-            paneLast_ = cell;
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (inProgramPane(box)) {
+            paneLast_ = box;
+        }
+        // A screen reader reads the box's figure as its description, after its name.
+        if (box != nullptr && box->accessibleDescription() != box->text().trimmed()) {
+            box->setAccessibleDescription(box->text().trimmed());
+        }
+        // A box reached by Tab selects its text, so that typing replaces it; selected at once, a
+        // screen reader would speak the figure before the box's name. It is selected just after
+        // the box has the focus instead.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (box != nullptr && !box->isReadOnly() &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+             reason == Qt::ShortcutFocusReason)) {
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            QApplication::sendEvent(box, &plain);
+            QTimer::singleShot(0, box, [box] {
+                if (box->hasFocus()) {
+                    box->selectAll();
+                }
+            });
+            return true;
         }
     }
     if (event->type() != QEvent::KeyPress) {
@@ -670,8 +695,10 @@ void MealsWindow::buildResults(QGroupBox* frame, Grid grid) {
                                         : QStringLiteral("%1, %2 (%3)")
                                               .arg(gridName(grid), toQString(line.label.caption),
                                                    toQString(area.percent.caption));
+        // The caption is for the eye: screen readers take the box's own name, which says the
+        // grid too.
         addBox(frame, Field::result(grid, line.result), line.box.pixels(), description);
-        caption->setBuddy(box(Field::result(grid, line.result)));
+        caption->setAccessibleName(QString());
     }
 }
 
@@ -693,7 +720,9 @@ void MealsWindow::addBox(QWidget* frame, Field field, QRect geometry, const QStr
     box->setGeometry(geometry);
     box->setFont(boxFont());
     box->setAccessibleName(description);
-    if (!field.isEntry()) {
+    if (field.isEntry()) {
+        box->installEventFilter(this);
+    } else {
         makeDisplayOnly(box);
     }
     boxes_.at(field.index()) = box;
@@ -750,7 +779,10 @@ void MealsWindow::setText(Field field, std::string_view text) {
         written->end(false);
         return;
     }
-    written->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    written->setText(shown);
+    // A screen reader reads a box's figure as its description, after its name.
+    written->setAccessibleDescription(shown.trimmed());
 }
 
 bool MealsWindow::isOptionOn(int index) const {

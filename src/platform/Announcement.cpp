@@ -65,7 +65,8 @@ bool isQuieted(const QAccessibleEvent* event) {
     case QAccessible::TextUpdated:
     case QAccessible::TextCaretMoved:
     case QAccessible::TextSelectionChanged:
-    case QAccessible::ValueChanged: {
+    case QAccessible::ValueChanged:
+    case QAccessible::DescriptionChanged: {
         const auto* box = qobject_cast<const QLineEdit*>(event->object());
         return box != nullptr && !box->hasFocus();
     }

@@ -340,7 +340,7 @@ TEST_F(MealsWindowTest, ScreenReadersCanNameAndReadEveryControl) {
     EXPECT_EQ(accessible(child<QGroupBox>("Frame1"))->text(QAccessible::Name),
               "Select Your Daily Calorie Intake");
     EXPECT_EQ(child<QLabel>("Label3")->buddy(), nullptr) << "each level is named once";
-    EXPECT_EQ(child<QLabel>("UCalorieLbl")->buddy(), child<QLineEdit>("UCalTxtBx"));
+    EXPECT_EQ(child<QLabel>("UCalorieLbl")->buddy(), nullptr) << "the box names itself";
     EXPECT_EQ(accessible(window.get())->role(), QAccessible::Window);
     EXPECT_EQ(accessible(window.get())->text(QAccessible::Name), "Meal Planner");
 
