@@ -776,13 +776,24 @@ void MealsWindow::setText(Field field, std::string_view text) {
     // to input methods and screen readers.
     if (shows(written->text(), text) && !written->isUndoAvailable() &&
         !written->isRedoAvailable()) {
-        written->end(false);
+        restCursor(written, field);
         return;
     }
     const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     written->setText(shown);
+    restCursor(written, field);
     // A screen reader reads a box's figure as its description, after its name.
     written->setAccessibleDescription(shown.trimmed());
+}
+
+void MealsWindow::restCursor(QLineEdit* box, Field field) {
+    // After a write the cursor of an entry box stands at the end, ready for typing; a display
+    // box's stands at the start, where a screen reader reads the line from without cutting it.
+    if (field.isEntry()) {
+        box->end(false);
+    } else {
+        box->home(false);
+    }
 }
 
 bool MealsWindow::isOptionOn(int index) const {

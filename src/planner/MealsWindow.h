@@ -70,6 +70,7 @@ private:
 
     Planner planner_;
     void buildSheetActions();
+    static void restCursor(QLineEdit* box, Field field);
     void buildProgramPane();
     bool inProgramPane(const QWidget* widget) const;
     void enterProgramPane();

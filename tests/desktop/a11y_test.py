@@ -1,18 +1,22 @@
 #!/usr/bin/python3
-"""Runs the real program with the screen reader Orca on the accessibility bus and checks what a
-blind user meets: the roles, names and states of the controls, the figures spoken after a level
-is chosen and after Calc, Escape in an error report, Return on a focused button.
+"""Runs the real program with the screen reader Orca on an accessibility bus of its own and
+checks what a blind user meets: the roles, names and states of the controls; the level strip
+driven by the arrow keys from the start; how soon Orca speaks the new figures after a level, Calc
+and UnDo, over many trials on a quiet machine and with a busy loop on one core; the Program grid
+reached with F6 and read cell by cell; an error report read and answered with Escape.
 
-    dbus-run-session -- a11y_test.py PROGRAM [SHOTS_DIR]
+    a11y_test.py PROGRAM [SHOTS_DIR]
 
-It needs a session bus of its own (dbus-run-session gives one; the accessibility bus and its
-registry start on it), and starts Xvfb with openbox, the program and Orca itself, with Orca's
-preferences in a temporary folder and what Orca says read from its debug log. It ends only the
-Orca it started.
+It starts everything it needs itself: a session bus (the accessibility bus and its registry
+start on it), Xvfb with openbox, the program and an Orca of its own with preferences in a
+temporary folder, whatever other Orca runs for the same user; what Orca says is read from its
+debug output. At the end it ends all of them, and nothing else.
 """
 
 import os
 import re
+import statistics
+import subprocess
 import sys
 import tempfile
 import threading
@@ -22,13 +26,15 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop_test  # noqa: E402
 from desktop_test import X11Desktop, Processes, check, wait_for  # noqa: E402
 
-import pyatspi  # noqa: E402
+# How soon the figures must be spoken, and how many times each is tried.
+SPOKEN_WITHIN = 0.5
+TRIALS = 10
 
 
 class OrcaSpeech:
-    """What Orca says, read from its debug output as it is written. Orca buffers a debug file;
-    a terminal it writes to line by line, so it is given one, which a thread drains into the
-    log file."""
+    """What Orca says, read from its debug output as it is written, each utterance with the
+    moment it was read. Orca buffers a debug file; a terminal it writes to line by line, so it
+    is given one, which a thread drains into the log file."""
 
     def __init__(self, log):
         self.log = log
@@ -53,34 +59,39 @@ class OrcaSpeech:
                     return
                 if not chunk:
                     return
+                now = time.monotonic()
                 log.write(chunk)
                 log.flush()
                 pending += chunk
                 end = 0
                 for found in utterance.finditer(pending):
-                    self.lines.append(found.group(1).replace("\r", ""))
+                    self.lines.append((now, found.group(1).replace("\r", "")))
                     end = found.end()
                 start = pending.rfind("SPEECH OUTPUT:", end)
                 pending = pending[start:] if start >= 0 else ""
 
-    def spoken(self):
-        return list(self.lines)
+    def spoken(self, since_mark=False):
+        return [text for _, text in self.lines[self.mark if since_mark else 0:]]
 
     def set_mark(self):
         """Only what is said from now on counts for heard()."""
         self.mark = len(self.lines)
 
-    def heard(self, pattern, seconds):
-        """Waits until Orca says something matching the pattern; returns it."""
+    def heard_at(self, pattern, seconds):
+        """Waits until Orca says something matching the pattern; returns (moment, text)."""
         def find():
-            for said in self.lines[self.mark:]:
+            for moment, said in self.lines[self.mark:]:
                 if re.search(pattern, said):
-                    return said
+                    return moment, said
             return None
-        return wait_for(find, seconds, 0.05)
+        return wait_for(find, seconds, 0.01)
+
+    def heard(self, pattern, seconds):
+        found = self.heard_at(pattern, seconds)
+        return found[1] if found else None
 
 
-def application(name):
+def application(pyatspi, name):
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
         if app is not None and app.name == name:
@@ -96,10 +107,6 @@ def descendants(node, depth=0):
         yield from descendants(child, depth + 1)
 
 
-def states(node):
-    return set(node.getState().getStates())
-
-
 def find(root, role, name):
     for node in descendants(root):
         if node.getRoleName() == role and node.name == name:
@@ -107,12 +114,65 @@ def find(root, role, name):
     return None
 
 
+def start_session_bus(processes, home):
+    """A session bus of the test's own, marked like everything else the test starts, so that
+    the daemons it starts on demand are ended with it."""
+    process = processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    address = process.stdout.readline().decode().strip()
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+    return address
+
+
+def own_orca_environment(home):
+    """Orca refuses to start when another Orca runs for the same user, which it finds with
+    pgrep: its own pgrep, first on its PATH, finds none, so that this Orca runs whatever else
+    does, and no other is touched."""
+    folder = os.path.join(home, "bin")
+    os.makedirs(folder)
+    with open(os.path.join(folder, "pgrep"), "w") as pgrep:
+        pgrep.write("#!/bin/sh\nexit 1\n")
+    os.chmod(os.path.join(folder, "pgrep"), 0o755)
+    return folder + ":" + os.environ.get("PATH", "/usr/bin:/bin")
+
+
+def latency(speech, desktop, keys, pattern, seconds=3.0):
+    """Presses the keys and returns how long until Orca says something matching the pattern,
+    or None when it says nothing of the kind."""
+    time.sleep(0.4)  # as a user between two presses
+    speech.set_mark()
+    pressed = time.monotonic()
+    desktop.key(*keys)
+    found = speech.heard_at(pattern, seconds)
+    return (found[0] - pressed) if found else None
+
+
+def timed_trials(speech, desktop, what, keys_and_patterns):
+    """Runs the trials; checks that each was spoken within the limit. Returns the latencies."""
+    latencies = [latency(speech, desktop, keys, pattern) for keys, pattern in keys_and_patterns]
+    heard = [value for value in latencies if value is not None]
+    summary = ("%d of %d spoken, median %.2f s, slowest %.2f s" %
+               (len(heard), len(latencies), statistics.median(heard), max(heard))
+               if heard else "none spoken")
+    check(len(heard) == len(latencies) and max(heard) <= SPOKEN_WITHIN,
+          "%s: the figures within %.1f s every time (%s)" % (what, SPOKEN_WITHIN, summary))
+    return latencies
+
+
+def level_trials(speech, desktop):
+    """Right and Left in turn on the level strip, from 1400: each loads and speaks a plan."""
+    calories = {2: "1385", 3: "1580"}
+    steps = []
+    level = 2
+    for trial in range(TRIALS):
+        key, level = ("Right", 3) if trial % 2 == 0 else ("Left", 2)
+        steps.append(([key], r"Program: %s calories" % calories[level]))
+    return steps
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
-        return 2
-    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        print("run me under dbus-run-session")
         return 2
     program = os.path.abspath(sys.argv[1])
     shots = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix="corvanta-shots-")
@@ -123,25 +183,29 @@ def main():
     processes = Processes()
     speech = None
     try:
+        start_session_bus(processes, home)
+        import pyatspi  # connects to the accessibility bus of the session bus just started
+
         desktop = X11Desktop(processes, "openbox")
         env = dict(desktop.env, HOME=home, XDG_RUNTIME_DIR=runtime,
                    XDG_CONFIG_HOME=os.path.join(home, "config"),
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", GTK_MODULES="")
         os.environ.update(DISPLAY=desktop.display)
         speech = OrcaSpeech(os.path.join(shots, "a11y-orca-debug.out"))
-        corvanta = processes.start([program], env=env,
-                                   log=os.path.join(shots, "a11y-program.log"))
+        desktop_test.PROGRAM_LOG = os.path.join(shots, "a11y-program.log")
+        corvanta = processes.start([program], env=env, log=desktop_test.PROGRAM_LOG)
         desktop.wait_window("Introduction")
         # Orca with preferences of its own; started, not --replace'd, so that no other Orca of
         # this user is touched. It finds the title screen active and reads it.
         processes.start(["orca", "--user-prefs", os.path.join(home, "orca"),
-                         "--debug-file", speech.terminal], env=env,
+                         "--debug-file", speech.terminal],
+                        env=dict(env, PATH=own_orca_environment(home)),
                         log=os.path.join(shots, "a11y-orca.log"))
         if not check(speech.heard(r"Screen reader on", 30), "Orca is running"):
             return 1
 
         intro = desktop.wait_window("Introduction")
-        app = wait_for(lambda: application("Corvanta"), 10)
+        app = wait_for(lambda: application(pyatspi, "Corvanta"), 10)
         if not check(intro and app, "the program is on the accessibility bus"):
             return 1
         roles = {window.name: window.getRoleName() for window in app}
@@ -159,42 +223,89 @@ def main():
         check(speech.heard(r"Print push button", 10), "the focus starts on Print")
         planner = wait_for(lambda: find(app, "frame", "Meal Planner"), 5)
 
-        # The level strip carries its heading; choosing a level speaks the plan's figures.
-        strip = [node for node in descendants(planner)
-                 if node.name == "Select Your Daily Calorie Intake" and
-                 node.getRoleName() != "label"]
-        check(bool(strip), "the level strip is named by its heading")
-        time.sleep(1.0)  # let Orca finish with the window's first events, as a user would
-        speech.set_mark()
-        desktop.click(meals, 272, 56)  # 1800
-        said = speech.heard(r"1795", 3)
-        check(said, "within 3 s of choosing 1800 Orca says the plan's calories: %r" % said)
-
         boxes = [node for node in descendants(planner) if node.getRoleName() == "text"]
         check(len(boxes) == 88, "88 boxes on the bus (%d)" % len(boxes))
-        display = [b for b in boxes if b.name.startswith("Program,") or
-                   b.name.startswith("User, Calories") or
-                   (b.name.startswith("User,") and "(Percent of calories)" in b.name)]
+        states = {box: set(box.getState().getStates()) for box in boxes}
+        display = [b for b in boxes if pyatspi.STATE_READ_ONLY in states[b]]
         entries = [b for b in boxes if b not in display]
         check(len(display) == 38 and len(entries) == 50,
               "38 display boxes and 50 entry boxes (%d, %d)" % (len(display), len(entries)))
-        check(all({pyatspi.STATE_READ_ONLY, pyatspi.STATE_ENABLED} <= states(b) and
-                  pyatspi.STATE_FOCUSABLE not in states(b) for b in display),
-              "display boxes are read-only, enabled and not focusable")
+        check(all(pyatspi.STATE_ENABLED in states[b] and
+                  pyatspi.STATE_FOCUSABLE not in states[b] for b in display),
+              "display boxes are read-only, enabled and not focusable by Tab or click")
         check(all({pyatspi.STATE_EDITABLE, pyatspi.STATE_FOCUSABLE, pyatspi.STATE_ENABLED} <=
-                  states(b) and pyatspi.STATE_READ_ONLY not in states(b) for b in entries),
-              "entry boxes are editable and focusable")
+                  states[b] for b in entries), "entry boxes are editable and focusable")
         check(len({b.name for b in boxes}) == 88, "every box has a name of its own")
 
-        # Return on the focused Calc button runs Calc; Orca speaks the day's figures.
+        # The level strip by keyboard from the start: Tab to it (nothing chosen), Right chooses
+        # the next level and speaks its plan, the level named once.
+        time.sleep(1.0)
+        speech.set_mark()
+        desktop.key("Tab")
+        desktop.key("Tab")
+        said = speech.heard(r"1200 kcal", 5)
+        check(said, "Tab reaches the level strip: %r" % said)
+        took = latency(speech, desktop, ["Right"], r"Program: 1385 calories")
+        check(took is not None and took <= SPOKEN_WITHIN,
+              "from no level chosen, Right chooses 1400 and its figures are spoken within "
+              "%.1f s (%s)" % (SPOKEN_WITHIN, "%.2f s" % took if took is not None else "never"))
+        named = [said for said in speech.spoken(since_mark=True) if "1400" in said]
+        check(named == ["1400 kcal."], "the level is named once: %r" % named)
+
+        # Many levels, on a quiet machine and with one core kept busy.
+        timed_trials(speech, desktop, "levels by arrow keys", level_trials(speech, desktop))
+
+        # Calc and UnDo from the keyboard: Tab walks to UnDo, then Calc (the last two stops).
         calc = find(planner, "push button", "Calc")
-        if check(calc is not None, "the Calc button is on the bus"):
-            calc.queryComponent().grabFocus()
-            wait_for(lambda: pyatspi.STATE_FOCUSED in states(calc), 3)
+        undo = find(planner, "push button", "UnDo")
+        calc.queryComponent().grabFocus()
+        wait_for(lambda: pyatspi.STATE_FOCUSED in set(calc.getState().getStates()), 3)
+        timed_trials(speech, desktop, "Calc",
+                     [(["Return"], r"User: 1385 calories")] * TRIALS)
+        undo.queryComponent().grabFocus()
+        wait_for(lambda: pyatspi.STATE_FOCUSED in set(undo.getState().getStates()), 3)
+        timed_trials(speech, desktop, "UnDo",
+                     [(["Return"], r"User grid back to the plan\. Program: 1385 calories")] *
+                     TRIALS)
+
+        busy = processes.start(["/usr/bin/python3", "-c", "while True: pass"])
+        time.sleep(0.5)
+        calc.queryComponent().grabFocus()
+        wait_for(lambda: pyatspi.STATE_FOCUSED in set(calc.getState().getStates()), 3)
+        timed_trials(speech, desktop, "Calc with one core busy",
+                     [(["Return"], r"User: 1385 calories")] * TRIALS)
+        strip = find(planner, "radio button", "1400 kcal")
+        strip.queryComponent().grabFocus()
+        wait_for(lambda: pyatspi.STATE_FOCUSED in set(strip.getState().getStates()), 3)
+        timed_trials(speech, desktop, "levels with one core busy", level_trials(speech, desktop))
+        busy.kill()
+        busy.wait()
+
+        # The Program grid by keyboard: F6 in, the arrows from cell to cell, F6 out.
+        time.sleep(0.5)
+        speech.set_mark()
+        desktop.key("F6")
+        said = speech.heard(r"Program, Breakfast, Bread/Starch", 5)
+        check(said, "F6 enters the Program grid at its first cell: %r" % said)
+        entering = " ".join(speech.spoken(since_mark=True))
+        check("Program panel" in entering, "entering the grid says its name: %r" % entering)
+        check(speech.heard(r"^2\.?$", 3), "the cell's figure follows its name: %r" % entering)
+        walks = [(["Right"], r"Program, Lunch, Bread/Starch", r"^2\.?$"),
+                 (["Down"], r"Program, Lunch, Meat, Lean", r"^3\.?$"),
+                 (["Home"], r"Program, Breakfast, Meat, Lean", r"^0\.?$"),
+                 (["Up", "End"], r"Program, Calories", r"^1385\.?$")]
+        for keys, name, figure in walks:
+            time.sleep(0.4)
             speech.set_mark()
-            desktop.key("Return")
-            said = speech.heard(r"User: 1795 calories", 3)
-            check(said, "Return on Calc calculates and Orca says the day's calories: %r" % said)
+            desktop.key(*keys)
+            said_name = speech.heard_at(name, 3)
+            said_figure = speech.heard_at(figure, 3)
+            check(said_name and said_figure and said_name[0] <= said_figure[0],
+                  "%s reads %s, then its figure: %r" %
+                  ("+".join(keys), name, speech.spoken(since_mark=True)))
+        speech.set_mark()
+        desktop.key("F6")
+        check(speech.heard(r"1400 kcal", 3), "F6 goes back where the focus was")
 
         # Escape in an error report answers OK: the program goes on. The text is put into the
         # box through the bus (keys typed through Orca's key listener reach it too late).
@@ -202,7 +313,7 @@ def main():
         box.queryEditableText().setTextContents("x")
         wait_for(lambda: box.queryText().getText(0, -1) == "x", 3)
         calc.queryComponent().grabFocus()
-        wait_for(lambda: pyatspi.STATE_FOCUSED in states(calc), 3)
+        wait_for(lambda: pyatspi.STATE_FOCUSED in set(calc.getState().getStates()), 3)
         speech.set_mark()
         desktop.key("Return")
         report = desktop.wait_window("Error Message", 10)
@@ -224,8 +335,9 @@ def main():
             check(status == 0, "Yes ends the program with status 0 (%s)" % status)
     finally:
         processes.stop()
+    desktop_test.sanitizer_reports(desktop_test.PROGRAM_LOG)
     if desktop_test.FAILURES and speech is not None:
-        print("What Orca said:\n  " + "\n  ".join(speech.spoken()[-40:]))
+        print("What Orca said:\n  " + "\n  ".join(speech.spoken()[-60:]))
     print("%d failed" % len(desktop_test.FAILURES) if desktop_test.FAILURES
           else "all checks passed")
     return 1 if desktop_test.FAILURES else 0

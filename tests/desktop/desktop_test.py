@@ -68,8 +68,9 @@ class Processes:
 
     def start(self, command, env=None, log=None, **kwargs):
         output = open(log, "w") if log else subprocess.DEVNULL
-        process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=output,
-                                   stderr=output, **kwargs)
+        kwargs.setdefault("stdout", output)
+        kwargs.setdefault("stderr", output)
+        process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, **kwargs)
         self.started.append(process)
         return process
 
