@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -307,16 +310,27 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     setObjectName(QStringLiteral("Meals"));
     setWindowTitle(QStringLiteral("Meal Planner"));
     setFont(windowFont());
+    // The controls stand on a page of the window's size, in a scroll area that shows all of it
+    // where the screen has room, and scrolls where a large scale leaves too little.
+    page_ = new QWidget;
+    page_->setFixedSize(pixelsFromTwips(10425), pixelsFromTwips(8370));
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidget(page_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
     // A fixed size: the controls keep their places whatever the window's size, and tiling window
     // managers float a window of fixed size instead of squeezing it and cutting controls off.
-    setFixedSize(pixelsFromTwips(10425), pixelsFromTwips(8370));
+    setFixedSize(page_->size());
 
     buildTopControls();
 
-    QGroupBox* programFrame = addFrame(this, kProgramFrame);
+    QGroupBox* programFrame = addFrame(page_, kProgramFrame);
     setBackgroundColour(programFrame, kSilver);
     setTextColour(programFrame, kBlack);
-    QGroupBox* userFrame = addFrame(this, kUserFrame);
+    QGroupBox* userFrame = addFrame(page_, kUserFrame);
     setTextColour(userFrame, kBlue);
     for (QGroupBox* frame : {programFrame, userFrame}) {
         frame->setFont(windowFont(true, false));
@@ -619,12 +633,12 @@ QString MealsWindow::summary(Grid grid) const {
 }
 
 void MealsWindow::buildTopControls() {
-    print_ = addButton(this, kPrintButton);
-    done_ = addButton(this, kDoneButton);
-    addLabel(this, kStripHeading, arialBold());
-    buildCalorieStrip(addFrame(this, kStripFrame));
+    print_ = addButton(page_, kPrintButton);
+    done_ = addButton(page_, kDoneButton);
+    addLabel(page_, kStripHeading, arialBold());
+    buildCalorieStrip(addFrame(page_, kStripFrame));
     for (const Control& heading : kColumnHeadings) {
-        addLabel(this, heading, windowFont(true, true), kBlack);
+        addLabel(page_, heading, windowFont(true, true), kBlack);
     }
 }
 
@@ -801,7 +815,20 @@ bool MealsWindow::isOptionOn(int index) const {
     return option != nullptr && option->isChecked();
 }
 
+void MealsWindow::fitToScreen() {
+    const QScreen* onScreen = screen();
+    if (onScreen == nullptr) {
+        return;
+    }
+    // Room for the window manager's frame, which is not known before the window is first shown.
+    const QSize frameAllowance(16, 48);
+    const QSize room = onScreen->availableGeometry().size() - frameAllowance;
+    setFixedSize(std::min(page_->width(), std::max(room.width(), 1)),
+                 std::min(page_->height(), std::max(room.height(), 1)));
+}
+
 void MealsWindow::formLoad() {
+    fitToScreen();
     QtWindowPlacement placement(*this);
     planner_.Form_Load(placement);
     // The load step centres by the outer size, which is the client size until the window

@@ -69,7 +69,11 @@ private:
     QString summary(Grid grid) const;
 
     Planner planner_;
+    QWidget* page_ = nullptr;
     void buildSheetActions();
+    // Where the screen's available area cannot hold the whole window (a large scale, a small
+    // screen), makes the window as large as it can be; its page then scrolls.
+    void fitToScreen();
     static void restCursor(QLineEdit* box, Field field);
     void buildProgramPane();
     bool inProgramPane(const QWidget* widget) const;

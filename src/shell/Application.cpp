@@ -11,6 +11,12 @@ Application::Application(Dialogs& dialogs, Program& program, PrinterDevice& prin
     , background_(dialogs, program)
     , intro_(dialogs, program, &background_) {
     background_.setTitleScreen(&intro_);
+    background_.setFrontWindow([this]() -> QWidget* {
+        if (intro_.isVisible()) {
+            return &intro_;
+        }
+        return meals_ != nullptr && meals_->isVisible() ? meals_.get() : nullptr;
+    });
     intro_.setBackground(&background_);
     intro_.setPlannerWindow([this]() -> FormWindow& { return meals(); });
     // Closing any window asks the planner window's exit question.

@@ -4,6 +4,7 @@
 #include "platform/ErrorTrap.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
@@ -130,6 +131,23 @@ void BackgroundWindow::resizeEvent(QResizeEvent* event) {
     std::erase_if(drawing_, [](const FilledBox& filled) { return filled.box.isEmpty(); });
     PaintGradient(*this, 0, 0, 255);
     FormWindow::resizeEvent(event);
+}
+
+bool BackgroundWindow::event(QEvent* event) {
+    const bool handled = FormWindow::event(event);
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::MouseButtonPress) &&
+        frontWindow_) {
+        // A message box waiting for its answer comes first.
+        QWidget* front = QApplication::activeModalWidget();
+        if (front == nullptr) {
+            front = frontWindow_();
+        }
+        if (front != nullptr && front->isVisible()) {
+            front->raise();
+            front->activateWindow();
+        }
+    }
+    return handled;
 }
 
 void BackgroundWindow::paintEvent(QPaintEvent* event) {

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <functional>
 #include <vector>
 
 namespace corvanta {
@@ -23,6 +24,10 @@ public:
 
     // The title screen, which the load step shows.
     void setTitleScreen(FormWindow* titleScreen) { titleScreen_ = titleScreen; }
+    // The window in front of the background (the title screen, later the planner window), which
+    // is raised and activated again whenever the background is activated or clicked: a window
+    // manager that ignores the hint to keep the background below must not hide it.
+    void setFrontWindow(std::function<QWidget*()> front) { frontWindow_ = std::move(front); }
     // The drawing as it shows on the window's client area.
     QImage surface() const;
     std::size_t drawnBoxes() const { return drawing_.size(); }
@@ -37,11 +42,13 @@ protected:
     void present() override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     Dialogs& dialogs_;
     Program& program_;
     FormWindow* titleScreen_ = nullptr;
+    std::function<QWidget*()> frontWindow_;
     struct FilledBox {
         QRect box;
         QColor colour;

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <random>
