@@ -109,6 +109,21 @@ int writeSheet(int argc, char* argv[], const CommandLine& sheet) {
     return 0;
 }
 
+// Where a Wayland session also offers X11 (XWayland), the windows go through X11 unless the
+// user chose a platform: a Wayland client cannot place its windows, and most compositors (GNOME's
+// among them) then open them where they see fit, the title screen and the planner not centred.
+// QT_QPA_PLATFORM, or -platform, always wins.
+void preferPlacedWindows(const QStringList& arguments) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        arguments.contains(QStringLiteral("-platform")) ||
+        arguments.contains(QStringLiteral("--platform"))) {
+        return;
+    }
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+}
+
 int showWindows(int argc, char* argv[]) {
     QApplication app(argc, argv);
     nameTheProgram();
@@ -166,6 +181,7 @@ int runProgram(int argc, char* argv[]) {
                                    "with xvfb-run Corvanta."));
         return 1;
     }
+    preferPlacedWindows(arguments);
     return showWindows(argc, argv);
 }
 
