@@ -135,18 +135,20 @@ void BackgroundWindow::resizeEvent(QResizeEvent* event) {
 
 bool BackgroundWindow::event(QEvent* event) {
     const bool handled = FormWindow::event(event);
-    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::MouseButtonPress) &&
-        frontWindow_) {
-        // A message box waiting for its answer comes first.
-        QWidget* front = QApplication::activeModalWidget();
-        if (front == nullptr) {
-            front = frontWindow_();
-        }
-        if (front != nullptr && front->isVisible()) {
-            front->raise();
-            front->activateWindow();
-        }
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::WindowActivate && type != QEvent::MouseButtonPress) || !frontWindow_) {
+        return handled;
     }
+    // A message box waiting for its answer comes first.
+    QWidget* front = QApplication::activeModalWidget();
+    if (front == nullptr) {
+        front = frontWindow_();
+    }
+    if (front == nullptr || !front->isVisible()) {
+        return handled;
+    }
+    front->raise();
+    front->activateWindow();
     return handled;
 }
 

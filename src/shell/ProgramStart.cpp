@@ -109,17 +109,22 @@ int writeSheet(int argc, char* argv[], const CommandLine& sheet) {
     return 0;
 }
 
-// Where a Wayland session also offers X11 (XWayland), the windows go through X11 unless the
-// user chose a platform: a Wayland client cannot place its windows, and most compositors (GNOME's
-// among them) then open them where they see fit, the title screen and the planner not centred.
-// QT_QPA_PLATFORM, or -platform, always wins.
+// On GNOME's Wayland session the windows go through X11 (XWayland) unless the user chose a
+// platform: a Wayland client cannot place its windows, and GNOME's compositor opens them where
+// it sees fit, the title screen and the planner not centred and the title screen often without
+// the keyboard. KDE's compositor centres them itself, and other compositors keep them in front
+// of the background as Wayland windows; there they stay native. QT_QPA_PLATFORM, or -platform,
+// always wins.
 void preferPlacedWindows(const QStringList& arguments) {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
         arguments.contains(QStringLiteral("-platform")) ||
         arguments.contains(QStringLiteral("--platform"))) {
         return;
     }
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+    const QStringList desktops =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (desktops.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive) &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
 }
