@@ -8,8 +8,12 @@
 #include "platform/Version.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace corvanta {
 namespace {
@@ -87,6 +91,29 @@ void IntroWindow::formLoad() {
         centreAgainWhenFramed();
     });
     trap.step([this] { showForm(); });
+}
+
+void IntroWindow::present() {
+    // A Wayland compositor gives the keyboard to the window it maps last, and maps a window
+    // when its first picture comes: the title screen waits until the background is on the
+    // screen at its maximized size, so that it comes after it and has the keyboard.
+    constexpr int kWaitMs = 20;
+    constexpr int kLongestWaits = 50;
+    const QWindow* behind = background_ != nullptr ? background_->windowHandle() : nullptr;
+    const bool backgroundShown =
+        behind != nullptr && behind->isExposed() && behind->screen() != nullptr &&
+        behind->width() >= behind->screen()->availableGeometry().width();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        !backgroundShown && waitsForBackground_ < kLongestWaits) {
+        ++waitsForBackground_;
+        QTimer::singleShot(kWaitMs, this, [this] {
+            present();
+            raise();
+            activateWindow();
+        });
+        return;
+    }
+    show();
 }
 
 void IntroWindow::showEvent(QShowEvent* event) {

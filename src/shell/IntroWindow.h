@@ -29,12 +29,14 @@ public:
 
 protected:
     void formLoad() override;
+    void present() override;
     void showEvent(QShowEvent* event) override;
 
 private:
     Dialogs& dialogs_;
     Program& program_;
     bool versionFitted_ = false;
+    int waitsForBackground_ = 0;
     FormWindow* background_ = nullptr;
     std::function<FormWindow&()> planner_;
 };
