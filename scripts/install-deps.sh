@@ -21,7 +21,7 @@ test_packages=(
     dpkg-dev file desktop-file-utils appstream lintian devscripts mmdebstrap man-db
     xvfb xauth xdotool x11-utils imagemagick python3-pil
     openbox xfwm4 dbus-daemon qt6-gtk-platformtheme
-    sway wtype grim qt6-wayland
+    sway wtype grim qt6-wayland mutter kwin-wayland weston xwayland
     at-spi2-core python3-pyatspi orca
     clang libclang-rt-14-dev clang-format clang-tidy cppcheck
     libbenchmark-dev

@@ -5,7 +5,9 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QTimer>
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
@@ -149,6 +151,18 @@ bool BackgroundWindow::event(QEvent* event) {
     }
     front->raise();
     front->activateWindow();
+    // A Wayland compositor gives the keyboard to a window the user clicked, and lets no program
+    // take it back; it does give it to a window it maps. The front window, which it keeps in
+    // front of its parent, the background, is mapped again.
+    if (type == QEvent::WindowActivate &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QTimer::singleShot(0, front, [front] {
+            if (front->isVisible() && !front->isActiveWindow()) {
+                front->hide();
+                front->show();
+            }
+        });
+    }
     return handled;
 }
 

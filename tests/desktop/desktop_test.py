@@ -14,6 +14,16 @@ Scenarios:
   sway            sway as a headless Wayland compositor, run as an unprivileged user: the
                   title screen in front with the focus at start, Enter opens the planner,
                   which floats at its own size.
+  mutter          GNOME's compositor (nested), as GNOME's session starts the program: through
+                  XWayland, centred, in front, with the keyboard.
+  mutter-native   the same with QT_QPA_PLATFORM=wayland: the keyboard at start and the
+                  windows in front (mutter places a Wayland window itself).
+  kwin, kwin-xwayland  KDE's compositor (nested), native Wayland and through XWayland:
+                  centred, in front, with the keyboard.
+  weston          weston (nested), native Wayland: the keyboard at start, the planner in front
+                  after a click on the background (weston places the windows itself).
+  scale2          openbox on a 1920x1080 screen at a scale of 2: the windows fit the screen,
+                  the planner's lowest controls within reach.
 
 Each scenario starts what it needs itself and stops it again. Screenshots go to SHOTS_DIR
 (default: a temporary folder whose name is printed) to be looked at.
@@ -90,10 +100,11 @@ class Processes:
 class X11Desktop:
     """An Xvfb display of its own, optionally with a window manager."""
 
-    def __init__(self, processes, window_manager):
+    def __init__(self, processes, window_manager, screen=SCREEN):
+        self.screen = screen
         read, write = os.pipe()
         processes.start(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                         "%dx%dx24" % SCREEN, "-nolisten", "tcp"], pass_fds=(write,))
+                         "%dx%dx24" % screen, "-nolisten", "tcp"], pass_fds=(write,))
         os.close(write)
         with os.fdopen(read) as pipe:
             self.display = ":" + pipe.readline().strip()
@@ -167,9 +178,9 @@ class X11Desktop:
         return path
 
 
-def centred(frame, within=1.0):
+def centred(frame, within=1.0, screen=SCREEN):
     x, y, w, h = frame
-    return (abs(x - (SCREEN[0] - w) / 2) <= within and abs(y - (SCREEN[1] - h) / 2) <= within)
+    return (abs(x - (screen[0] - w) / 2) <= within and abs(y - (screen[1] - h) / 2) <= within)
 
 
 PROGRAM_LOG = None
@@ -476,6 +487,199 @@ def sway(program, processes, shots):
     shutil.rmtree(runtime, ignore_errors=True)
 
 
+class NestedCompositor:
+    """A Wayland compositor of the test's own, nested in a window on an Xvfb display through
+    its X11 backend, with its XWayland: GNOME's mutter, KDE's KWin or weston. Keys and clicks go
+    through Xvfb to the compositor, as a user's do; screenshots are taken of Xvfb."""
+
+    SESSIONS = {"mutter": "GNOME", "kwin": "KDE", "weston": ""}
+
+    def __init__(self, processes, kind, screen=SCREEN):
+        self.kind = kind
+        self.outer = X11Desktop(processes, None, screen)
+        self.screen = screen
+        self.runtime = tempfile.mkdtemp(prefix="corvanta-%s-" % kind, dir="/tmp")
+        os.chmod(self.runtime, 0o700)
+        socket = "wayland-corvanta"
+        env = dict(self.outer.env, XDG_RUNTIME_DIR=self.runtime, HOME=self.runtime)
+        x11_before = set(os.listdir("/tmp/.X11-unix"))
+        log = os.path.join(self.runtime, "compositor.log")
+        width, height = str(screen[0]), str(screen[1])
+        if kind == "mutter":
+            env["MUTTER_DEBUG_DUMMY_MODE_SPECS"] = "%sx%s" % (width, height)
+            command = ["dbus-run-session", "--", "mutter", "--wayland", "--nested",
+                       "--wayland-display=" + socket]
+        elif kind == "kwin":
+            # Debian's kwin_wayland carries a file capability that makes it refuse to start as
+            # root in a container; a copy carries none.
+            copy = os.path.join(self.runtime, "kwin_wayland")
+            shutil.copy("/usr/bin/kwin_wayland", copy)
+            command = ["dbus-run-session", "--", copy, "--x11-display", self.outer.display,
+                       "--socket", socket, "--xwayland", "--width", width, "--height", height]
+        else:
+            config = os.path.join(self.runtime, "weston.ini")
+            with open(config, "w") as out:
+                out.write("[core]\nxwayland=true\n[shell]\npanel-position=none\n"
+                          "locking=false\n")
+            command = ["weston", "--config=" + config, "--backend=x11-backend.so",
+                       "--width=" + width, "--height=" + height, "--socket=" + socket]
+        processes.start(command, env=env, log=log)
+        self.started = check(
+            wait_for(lambda: os.path.exists(os.path.join(self.runtime, socket)), 20),
+            "%s: the compositor starts" % kind)
+        # Its XWayland: the X display that appears.
+        added = wait_for(lambda: sorted(set(os.listdir("/tmp/.X11-unix")) - x11_before), 20)
+        self.env = dict(os.environ, WAYLAND_DISPLAY=socket, XDG_RUNTIME_DIR=self.runtime,
+                        XDG_CURRENT_DESKTOP=self.SESSIONS[kind], XDG_SESSION_TYPE="wayland")
+        for name in ("QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
+                     "XAUTHORITY"):
+            self.env.pop(name, None)
+        if added:
+            self.env["DISPLAY"] = ":" + added[0].lstrip("X")
+        else:
+            self.env.pop("DISPLAY", None)
+        auth = [f for f in os.listdir(self.runtime) if f.startswith(".mutter-Xwaylandauth")]
+        if auth:
+            self.env["XAUTHORITY"] = os.path.join(self.runtime, auth[0])
+        # The compositor's window has the keyboard on Xvfb as long as the pointer is on it.
+        self.outer.run("xdotool", "mousemove", str(screen[0] // 2), str(screen[1] - 2))
+
+    def key(self, *keys):
+        self.outer.key(*keys)
+
+    def click(self, x, y):
+        self.outer.run("xdotool", "mousemove", str(x), str(y), "click", "1")
+
+    def shot(self, path):
+        self.outer.screenshot(path)
+        return Image.open(path).convert("RGB")
+
+
+def area_of(image, colour, least=20000):
+    """The bounding box (x, y, w, h) of the pixels of one colour, where there are many."""
+    pixels = image.load()
+    width, height = image.size
+    xs, ys = [], []
+    count = 0
+    for y in range(0, height, 2):
+        for x in range(0, width, 2):
+            if pixels[x, y] == colour:
+                xs.append(x)
+                ys.append(y)
+                count += 1
+    if count * 4 < least:
+        return None
+    return min(xs), min(ys), max(xs) - min(xs) + 2, max(ys) - min(ys) + 2
+
+
+def with_title_bar(image, box):
+    """The window around a client area: grown upwards by the title bar above it, found as the
+    rows above the client's middle that are not the background's blue gradient."""
+    x, y, w, h = box
+    pixels = image.load()
+    top = y
+    while top > 0:
+        r, g, b = pixels[x + w // 2, top - 1]
+        if r == 0 and g == 0:  # the gradient
+            break
+        top -= 1
+    return x, top, w, h + (y - top)
+
+
+SILVER = (192, 192, 192)  # the title screen
+WINDOW = (239, 239, 239)  # the planner window
+
+
+def nested_session(processes, program, shots, kind, native, check_centring):
+    """The program on a nested compositor: the title screen in front with the keyboard (Enter
+    opens the planner), centred where the desktop can centre; the planner likewise, still in
+    front after a click on the background; the Done question with the keyboard."""
+    platform = "native" if native else "XWayland"
+    name = "%s-%s" % (kind, "native" if native else "xwayland")
+    desktop = NestedCompositor(processes, kind)
+    if not desktop.started:
+        return
+    env = dict(desktop.env)
+    if native:
+        env["QT_QPA_PLATFORM"] = "wayland"
+    elif kind != "mutter":
+        env["QT_QPA_PLATFORM"] = "xcb"  # mutter's session goes through XWayland by itself
+    corvanta = processes.start([program], env=env, log=PROGRAM_LOG)
+    screen = desktop.screen
+    start_shot = os.path.join(shots, name + "-start.png")
+    intro = wait_for(lambda: area_of(desktop.shot(start_shot), SILVER), 15, 0.5)
+    time.sleep(0.5)  # settled
+    shot = desktop.shot(start_shot)
+    intro = area_of(shot, SILVER) or intro
+    if not check(intro, "%s: the title screen shows" % name):
+        return
+    if check_centring:
+        outer = with_title_bar(shot, intro)
+        check(centred(outer, 8, screen), "%s: the title screen is centred within 8 px: %s" %
+              (name, outer))
+    desktop.key("Return")
+    planner = wait_for(lambda: area_of(desktop.shot(os.path.join(shots, name + "-planner.png")),
+                                       WINDOW, 60000), 8)
+    if not check(planner, "%s: Enter at start opens the planner (%s)" % (name, platform)):
+        return
+    shot = desktop.shot(os.path.join(shots, name + "-planner.png"))
+    if check_centring:
+        outer = with_title_bar(shot, planner)
+        check(centred(outer, 8, screen), "%s: the planner is centred within 8 px: %s" %
+              (name, outer))
+    desktop.click(8, screen[1] - 12)  # the background, beside the planner
+    time.sleep(1)
+    after = area_of(desktop.shot(os.path.join(shots, name + "-clicked.png")), WINDOW, 60000)
+    check(after and abs(after[2] - planner[2]) <= 2 and abs(after[3] - planner[3]) <= 2,
+          "%s: after a click on the background the planner is still in front" % name)
+    desktop.key("Tab")  # from Print, where the focus starts, to Done
+    desktop.key("Return")
+    time.sleep(1.5)
+    desktop.shot(os.path.join(shots, name + "-done.png"))
+    desktop.key("Return")
+    status = exit_status(corvanta, 10)
+    check(status == 0, "%s: the Done question has the keyboard; Yes ends the program with "
+          "status 0 (%s)" % (name, status))
+
+
+def large_scale(desktop, program, processes, shots):
+    """A scale of 2 on a 1920x1080 screen: the planner fits the screen, and its lowest
+    controls are within reach."""
+    corvanta = start_program(processes, desktop, program, {"QT_SCALE_FACTOR": "2"})
+    if not check(desktop.wait_window("Introduction"), "scale 2: the title screen shows"):
+        return
+    intro = desktop.frame_geometry(desktop.window("Introduction"))
+    check(fits(intro, desktop.screen), "scale 2: the title screen fits the screen: %s" % (intro,))
+    desktop.key("Return")
+    meals = desktop.wait_window("Meal Planner", 10)
+    if not check(meals, "scale 2: Enter opens the planner"):
+        return
+    time.sleep(1)
+    frame = desktop.frame_geometry(meals)
+    check(fits(frame, desktop.screen), "scale 2: the planner fits the screen: %s" % (frame,))
+    desktop.screenshot(os.path.join(shots, "scale2-planner.png"))
+    # Calc, the last stop of the Tab order but one, is reached and pressed by the keyboard:
+    # with no level chosen it answers with the refusal.
+    desktop.key("shift+Tab")
+    time.sleep(0.5)
+    desktop.screenshot(os.path.join(shots, "scale2-calc.png"))
+    desktop.key("Return")
+    check(desktop.wait_window("Corvanta", 5), "scale 2: Calc, at the bottom, is reached and "
+          "pressed from the keyboard")
+    desktop.key("Return")
+    desktop.click(meals, 5, 5)
+    desktop.key("alt+F4")
+    if desktop.wait_window("Corvanta", 5):
+        desktop.key("Return")
+    status = exit_status(corvanta, 10)
+    check(status == 0, "scale 2: the program ends with status 0 (%s)" % status)
+
+
+def fits(frame, screen):
+    x, y, w, h = frame
+    return x >= 0 and y >= 0 and x + w <= screen[0] and y + h <= screen[1]
+
+
 def sanitizer_reports(log):
     """Under the sanitizers, a report in what the program printed fails the test."""
     if not log or not os.path.exists(log):
@@ -512,6 +716,15 @@ def main():
             dark_theme(X11Desktop(processes, "openbox"), program, processes, shots)
         elif scenario == "sway":
             sway(program, processes, shots)
+        elif scenario in ("mutter", "mutter-native", "kwin", "kwin-xwayland", "weston"):
+            kind = scenario.split("-")[0]
+            native = scenario in ("mutter-native", "kwin", "weston")
+            # GNOME's compositor and weston leave a Wayland window where it opens.
+            nested_session(processes, program, shots, kind, native,
+                           check_centring=scenario in ("mutter", "kwin", "kwin-xwayland"))
+        elif scenario == "scale2":
+            large_scale(X11Desktop(processes, "openbox", (1920, 1080)), program, processes,
+                        shots)
         else:
             print("unknown scenario", scenario)
             return 2
