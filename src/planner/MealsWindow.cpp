@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QTimer>
 #include <algorithm>
@@ -823,8 +824,17 @@ void MealsWindow::fitToScreen() {
     // Room for the window manager's frame, which is not known before the window is first shown.
     const QSize frameAllowance(16, 48);
     const QSize room = onScreen->availableGeometry().size() - frameAllowance;
-    setFixedSize(std::min(page_->width(), std::max(room.width(), 1)),
-                 std::min(page_->height(), std::max(room.height(), 1)));
+    QSize wanted = page_->size();
+    // A scroll bar the page needs takes room of its own beside or below it.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (wanted.height() > room.height()) {
+        wanted.rwidth() += bar;
+    }
+    if (wanted.width() > room.width()) {
+        wanted.rheight() += bar;
+    }
+    setFixedSize(std::clamp(wanted.width(), 1, std::max(room.width(), 1)),
+                 std::clamp(wanted.height(), 1, std::max(room.height(), 1)));
 }
 
 void MealsWindow::formLoad() {
