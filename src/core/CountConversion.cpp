@@ -32,7 +32,7 @@ constexpr std::int64_t kMagnitudeCap = 1'000'000;
 
 } // namespace
 
-std::optional<std::int16_t> parseCount(std::string_view text) noexcept {
+std::optional<std::int16_t> parseCount(std::string_view text, DecimalMarks marks) noexcept {
     text = trimBlanks(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
@@ -50,7 +50,10 @@ std::optional<std::int16_t> parseCount(std::string_view text) noexcept {
     // The fraction only matters through its first digit and whether anything non-zero follows.
     int firstFractionDigit = 0;
     bool restNonZero = false;
-    if (pos < text.size() && text[pos] == '.') {
+    const bool decimalMark =
+        pos < text.size() &&
+        (text[pos] == '.' || (marks == DecimalMarks::PointOrComma && text[pos] == ','));
+    if (decimalMark) {
         ++pos;
         for (std::size_t i = 0; pos < text.size() && isDigit(text[pos]); ++pos, ++i, ++digits) {
             if (i == 0) {
@@ -75,8 +78,8 @@ std::optional<std::int16_t> parseCount(std::string_view text) noexcept {
     return static_cast<std::int16_t>(value);
 }
 
-std::int16_t textToCount(std::string_view text) {
-    if (const auto count = parseCount(text)) {
+std::int16_t textToCount(std::string_view text, DecimalMarks marks) {
+    if (const auto count = parseCount(text, marks)) {
         return *count;
     }
     throw failure::notACount();

@@ -13,13 +13,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
-#include <QVBoxLayout>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -307,7 +308,9 @@ QRect gridBox(MealSlot column, std::size_t row) {
 
 MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     : FormWindow(parent, Qt::Window)
-    , planner_(*this, dialogs, program) {
+    , marks_(QLocale().decimalPoint() == QLatin1String(",") ? DecimalMarks::PointOrComma
+                                                            : DecimalMarks::Point)
+    , planner_(*this, dialogs, program, marks_) {
     setObjectName(QStringLiteral("Meals"));
     setWindowTitle(QStringLiteral("Meal Planner"));
     setFont(windowFont());

@@ -47,6 +47,8 @@ public:
     }
     // The calorie level whose option button is on; 0 while none is.
     int chosenLevel() const;
+    // The decimal marks the user's locale lets the counts carry.
+    DecimalMarks decimalMarks() const { return marks_; }
 
     // The announcement screen readers hear after a plan load and after Calc.
     const Announcement& announcement() const { return *announcement_; }
@@ -68,6 +70,7 @@ private:
     // The figures of a grid's result boxes, as one sentence.
     QString summary(Grid grid) const;
 
+    DecimalMarks marks_;
     Planner planner_;
     QWidget* page_ = nullptr;
     void buildSheetActions();

@@ -75,7 +75,7 @@ void Planner::dayTotal(FoodGroup group) {
     // Four 16-bit counts may leave the 16-bit range together; the sum is held wider.
     std::int32_t sum = 0;
     for (MealSlot meal : kMeals) {
-        sum += textToCount(fields_.text(Field::user(meal, group)));
+        sum += textToCount(fields_.text(Field::user(meal, group)), marks_);
     }
     fields_.setText(Field::user(MealSlot::Total, group), std::to_string(sum));
 }
@@ -126,7 +126,7 @@ void Planner::UCalcBtn_Click() {
         if (total == kNoResult) {
             continue;
         }
-        trap.step([&] { counts.at(indexOf(group)) = textToCount(total); });
+        trap.step([&] { counts.at(indexOf(group)) = textToCount(total, marks_); });
     }
 
     const DayEnergy energy = dayEnergy(counts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CountConversion.h"
 #include "core/FoodGroup.h"
 
 #include <string_view>
@@ -16,10 +17,13 @@ class WindowPlacement;
 // buttons and the UnDo, Calc and Done buttons.
 class Planner {
 public:
-    Planner(FieldModel& fields, Dialogs& dialogs, Program& program)
+    // `marks` are the decimal marks the user's counts may carry.
+    Planner(FieldModel& fields, Dialogs& dialogs, Program& program,
+            DecimalMarks marks = DecimalMarks::Point)
         : fields_(fields)
         , dialogs_(dialogs)
-        , program_(program) {}
+        , program_(program)
+        , marks_(marks) {}
 
     // Loads the built-in plan of a calorie level (1..10) into both grids, writes their day
     // totals, the stored summary into the Program result boxes and a single space into each User
@@ -41,6 +45,7 @@ private:
     FieldModel& fields_;
     Dialogs& dialogs_;
     Program& program_;
+    DecimalMarks marks_;
 };
 
 // Shown by UnDo and Calc before a calorie level is chosen.

@@ -92,7 +92,7 @@ void MealPlanPrintout::printSheet() {
 void MealPlanPrintout::printServingLines(MealSlot meal) {
     std::array<std::int16_t, kFoodGroups.size()> counts{};
     for (FoodGroup group : kFoodGroups) {
-        counts.at(indexOf(group)) = textToCount(fields_.text(Field::user(meal, group)));
+        counts.at(indexOf(group)) = textToCount(fields_.text(Field::user(meal, group)), marks_);
     }
     for (FoodGroup group : kFoodGroups) {
         switch (counts.at(indexOf(group))) {

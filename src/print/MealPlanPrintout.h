@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CountConversion.h"
 #include "core/MealSlot.h"
 
 #include <string_view>
@@ -17,11 +18,12 @@ class Program;
 class MealPlanPrintout {
 public:
     MealPlanPrintout(const FieldModel& fields, Dialogs& dialogs, Program& program,
-                     PrinterDevice& printer)
+                     PrinterDevice& printer, DecimalMarks marks = DecimalMarks::Point)
         : fields_(fields)
         , dialogs_(dialogs)
         , program_(program)
-        , printer_(printer) {}
+        , printer_(printer)
+        , marks_(marks) {}
 
     // The Print button: refuses before a calorie level is chosen, asks, then prints the sheet.
     void Print_Click();
@@ -40,6 +42,7 @@ private:
     Dialogs& dialogs_;
     Program& program_;
     PrinterDevice& printer_;
+    DecimalMarks marks_;
 };
 
 inline constexpr std::string_view kBoxesEmpty = "The boxes are EMPTY !!!";

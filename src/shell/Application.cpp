@@ -27,7 +27,8 @@ Application::Application(Dialogs& dialogs, Program& program, PrinterDevice& prin
 MealsWindow& Application::meals() {
     if (!meals_) {
         meals_ = std::make_unique<MealsWindow>(dialogs_, program_, &background_);
-        printout_ = std::make_unique<MealPlanPrintout>(*meals_, dialogs_, program_, printer_);
+        printout_ = std::make_unique<MealPlanPrintout>(*meals_, dialogs_, program_, printer_,
+                                                       meals_->decimalMarks());
         meals_->setPrintCommand([this] { printout_->Print_Click(); });
         sheetCommands_ = std::make_unique<SheetCommands>(*meals_, dialogs_, program_, queue_);
         meals_->setPrintToCommand([this] { sheetCommands_->printTo(); });

@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QTimer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 namespace corvanta {

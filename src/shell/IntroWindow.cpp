@@ -100,11 +100,11 @@ void IntroWindow::present() {
     constexpr int kWaitMs = 20;
     constexpr int kLongestWaits = 50;
     const QWindow* behind = background_ != nullptr ? background_->windowHandle() : nullptr;
-    const bool backgroundShown =
-        behind != nullptr && behind->isExposed() && behind->screen() != nullptr &&
-        behind->width() >= behind->screen()->availableGeometry().width();
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-        !backgroundShown && waitsForBackground_ < kLongestWaits) {
+    const bool backgroundShown = behind != nullptr && behind->isExposed() &&
+                                 behind->screen() != nullptr &&
+                                 behind->width() >= behind->screen()->availableGeometry().width();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !backgroundShown &&
+        waitsForBackground_ < kLongestWaits) {
         ++waitsForBackground_;
         QTimer::singleShot(kWaitMs, this, [this] {
             present();

@@ -23,10 +23,10 @@ namespace {
 constexpr std::chrono::milliseconds kListWithin(5000);
 
 // Prints or saves the sheet to one destination: through Print's own question, or straight.
-void sheetTo(SheetDestination& destination, const FieldModel& fields, Dialogs& dialogs,
+void sheetTo(SheetDestination& destination, const MealsWindow& window, Dialogs& dialogs,
              Program& program, bool ask) {
     QtPrinterDevice device(destination);
-    MealPlanPrintout printout(fields, dialogs, program, device);
+    MealPlanPrintout printout(window, dialogs, program, device, window.decimalMarks());
     if (ask) {
         printout.Print_Click();
     } else {

@@ -107,5 +107,45 @@ INSTANTIATE_TEST_SUITE_P(Texts, CountConversionTest, ::testing::ValuesIn(kCases)
                              return name;
                          });
 
+// Where the user's locale writes its decimals with a comma, the comma is a decimal mark as the
+// period is; every other rule stays.
+TEST(DecimalCommaTest, TheCommaCountsAsThePeriodDoesWhereTheLocaleWritesOne) {
+    struct Case {
+        const char* text;
+        std::optional<int> withComma;
+        std::optional<int> withPointOnly;
+    };
+    const Case cases[] = {
+        {"1,5", 2, std::nullopt},
+        {"2,5", 2, std::nullopt},
+        {"3,5", 4, std::nullopt},
+        {" 0,5 ", 0, std::nullopt},
+        {"-1,5", -2, std::nullopt},
+        {",6", 1, std::nullopt},
+        {"5,", 5, std::nullopt},
+        {"1.5", 2, 2},
+        {"3.5", 4, 4},
+        {"1,000", 1, std::nullopt},
+        {"1,5,0", std::nullopt, std::nullopt},
+        {"1,5.0", std::nullopt, std::nullopt},
+        {",", std::nullopt, std::nullopt},
+        {"1 000", std::nullopt, std::nullopt},
+        {"32767,5", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto comma = parseCount(c.text, DecimalMarks::PointOrComma);
+        ASSERT_EQ(comma.has_value(), c.withComma.has_value());
+        if (comma) {
+            EXPECT_EQ(*comma, *c.withComma);
+        }
+        const auto point = parseCount(c.text, DecimalMarks::Point);
+        ASSERT_EQ(point.has_value(), c.withPointOnly.has_value());
+        if (point) {
+            EXPECT_EQ(*point, *c.withPointOnly);
+        }
+    }
+}
+
 } // namespace
 } // namespace corvanta

@@ -12,10 +12,11 @@
 
 namespace {
 
-std::optional<int> referenceCount(const std::string& text) {
-    static const std::regex form(R"(^[ \t]*([+-]?)([0-9]*)(?:\.([0-9]*))?[ \t]*$)");
+std::optional<int> referenceCount(const std::string& text, bool comma) {
+    static const std::regex point(R"(^[ \t]*([+-]?)([0-9]*)(?:\.([0-9]*))?[ \t]*$)");
+    static const std::regex pointOrComma(R"(^[ \t]*([+-]?)([0-9]*)(?:[.,]([0-9]*))?[ \t]*$)");
     std::smatch match;
-    if (!std::regex_match(text, match, form)) {
+    if (!std::regex_match(text, match, comma ? pointOrComma : point)) {
         return std::nullopt;
     }
     std::string whole = match[2].str();
@@ -47,19 +48,23 @@ std::optional<int> referenceCount(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const std::optional<std::int16_t> count = corvanta::parseCount(text);
-    const std::optional<int> expected = referenceCount(text);
-    if (count.has_value() != expected.has_value() || (count && *count != *expected)) {
-        std::abort();
-    }
-    try {
-        const std::int16_t thrown = corvanta::textToCount(text);
-        if (!count || thrown != *count) {
+    for (const corvanta::DecimalMarks marks :
+         {corvanta::DecimalMarks::Point, corvanta::DecimalMarks::PointOrComma}) {
+        const std::optional<std::int16_t> count = corvanta::parseCount(text, marks);
+        const std::optional<int> expected =
+            referenceCount(text, marks == corvanta::DecimalMarks::PointOrComma);
+        if (count.has_value() != expected.has_value() || (count && *count != *expected)) {
             std::abort();
         }
-    } catch (const corvanta::Failure& failure) {
-        if (count || failure.number() != corvanta::failure::kNotACountNumber) {
-            std::abort();
+        try {
+            const std::int16_t thrown = corvanta::textToCount(text, marks);
+            if (!count || thrown != *count) {
+                std::abort();
+            }
+        } catch (const corvanta::Failure& failure) {
+            if (count || failure.number() != corvanta::failure::kNotACountNumber) {
+                std::abort();
+            }
         }
     }
     return 0;

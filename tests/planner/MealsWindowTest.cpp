@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
-#include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -528,25 +527,40 @@ TEST_F(MealsWindowTest, WritingTheTextABoxShowsLeavesItAsIfWritten) {
     EXPECT_FALSE(box->isUndoAvailable());
 }
 
-TEST_F(MealsWindowTest, NumbersDoNotFollowTheUsersLocale) {
-    // A German or French user writes 1,5 and groups thousands; the boxes keep the program's own
-    // rules whatever the locale.
+TEST(MealsWindowLocaleTest, AUserWhoseLocaleWritesACommaMayTypeOne) {
+    struct Case {
+        QLocale locale;
+        const char* comma;   // what "1,5" and "3,5" give in the lunch and dinner bread boxes
+        std::size_t reports; // the boxes Calc reports as no count
+        const char* calories;
+    };
+    // 1800 kcal: bread/starch 2, 2, 3, 1; lunch and dinner get 1,5 and 3,5, which count as 2
+    // and 4 where the comma is a decimal mark: 2 + 2 + 4 + 1.
+    const Case cases[] = {
+        {QLocale(QLocale::Spanish, QLocale::Spain), "9", 0, "1875"},
+        {QLocale(QLocale::German, QLocale::Germany), "9", 0, "1875"},
+        {QLocale(QLocale::Spanish, QLocale::Mexico), "8", 1, "1795"}, // writes 1.5
+        {QLocale::c(), "8", 1, "1795"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "8", 1, "1795"},
+    };
     const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const std::string cNumeric = std::setlocale(LC_NUMERIC, nullptr);
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8"); // where the machine has it
-    showAndActivate();
-    QTest::mouseClick(window->findChild<QButtonGroup*>("OptBtn")->button(4), Qt::LeftButton);
-    window->setText(fieldNamed("UNbreadTxtBx"), "3.5");
-    window->setText(fieldNamed("UPfruitTxtBx"), "3,5");
-    QTest::mouseClick(child<QPushButton>("UCalcBtn"), Qt::LeftButton);
-    std::setlocale(LC_NUMERIC, cNumeric.c_str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        test::ScriptedDialogs dialogs;
+        MealsWindow window(dialogs, dialogs);
+        window.showForm();
+        window.findChild<QButtonGroup*>("OptBtn")->button(4)->click();
+        window.setText(fieldNamed("UNbreadTxtBx"), "1,5");
+        window.setText(fieldNamed("UPbreadTxtBx"), "3,5");
+        window.setText(fieldNamed("UAfruitTxtBx"), "1.5"); // the period counts everywhere
+        window.findChild<QPushButton*>("UCalcBtn")->click();
+        EXPECT_EQ(window.text(fieldNamed("UTbreadTxTbx")), c.comma);
+        EXPECT_EQ(dialogs.errorReports().size(), c.reports);
+        EXPECT_EQ(window.text(fieldNamed("UTfruitTxtBx")), "5") << "1.5 counts as 2";
+        EXPECT_EQ(window.text(fieldNamed("UCalTxtBx")), c.calories) << "plain digits, no grouping";
+    }
     QLocale::setDefault(before);
-
-    EXPECT_EQ(child<QLineEdit>("UTbreadTxTbx")->text(), "10") << "3.5 counts as 4";
-    EXPECT_EQ(dialogs.errorReports().size(), 1U) << "the comma is no decimal mark";
-    EXPECT_EQ(child<QLineEdit>("UTfruitTxtBx")->text(), "5");
-    EXPECT_EQ(child<QLineEdit>("UCalTxtBx")->text(), "1955") << "plain digits, no grouping";
 }
 
 TEST_F(MealsWindowTest, CalcThroughTheWindowGivesTheSameBoxesAsTheModel) {
