@@ -11,7 +11,8 @@ set -euo pipefail
 # libxkbcommon-dev: Qt's CMake files look for it and say so when it is missing.
 run_packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-qpa-plugins libcups2-dev libxkbcommon-dev
+    qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    libcups2-dev libxkbcommon-dev
     fonts-liberation fonts-dejavu-core
 )
 test_packages=(

@@ -1,25 +1,29 @@
 #include "core/Failure.h"
 
+#include "core/Translation.h"
+
 namespace corvanta::failure {
 
 Failure notACount() {
-    return {kNotACountNumber, "Not a number of servings from -32768 to 32767"};
+    return {kNotACountNumber,
+            translate("Failure", "Not a number of servings from -32768 to 32767")};
 }
 
 Failure divisionByZero() {
-    return {kDivisionByZeroNumber, "Division by zero: the day has no calories"};
+    return {kDivisionByZeroNumber,
+            translate("Failure", "Division by zero: the day has no calories")};
 }
 
 Failure printer(std::string why) {
-    return {kPrinterNumber, "Printer failure: " + std::move(why)};
+    return {kPrinterNumber, fillIn(translate("Failure", "Printer failure: %1"), {why})};
 }
 
 Failure saving(std::string why) {
-    return {kSavingNumber, "The sheet could not be saved: " + std::move(why)};
+    return {kSavingNumber, fillIn(translate("Failure", "The sheet could not be saved: %1"), {why})};
 }
 
 Failure unexpected(std::string what) {
-    return {kUnexpectedNumber, "Unexpected failure: " + std::move(what)};
+    return {kUnexpectedNumber, fillIn(translate("Failure", "Unexpected failure: %1"), {what})};
 }
 
 } // namespace corvanta::failure

@@ -33,9 +33,11 @@ constexpr std::size_t indexOf(FoodGroup group) {
 
 // The part of a box name that names the group's row, e.g. "Lmeat" in "UALmeatTxtBx".
 std::string_view token(FoodGroup group);
-// The row label in the User grid, e.g. "Meat, Lean".
+// The row label in the User grid, e.g. "Meat, Lean", in English; translated in the context
+// "FoodGroup".
 std::string_view userLabel(FoodGroup group);
-// The label on the printed sheet, e.g. "L Meat" (not yet right-aligned).
+// The label on the printed sheet, e.g. "L Meat" (not yet right-aligned), in English; translated
+// in the context "Sheet".
 std::string_view printLabel(FoodGroup group);
 
 } // namespace corvanta

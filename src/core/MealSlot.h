@@ -28,7 +28,8 @@ constexpr std::size_t indexOf(MealSlot slot) {
 
 // The capital letter that names the column in box names: A, N, P, S or T.
 char letter(MealSlot slot);
-// The column heading in the window, e.g. "Breakfast" or "Total".
+// The column heading in the window, e.g. "Breakfast" or "Total", in English; translated in the
+// context "MealSlot".
 std::string_view columnLabel(MealSlot slot);
 
 } // namespace corvanta

@@ -1,5 +1,7 @@
 #include "core/ServingPlans.h"
 
+#include "core/Translation.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -13,12 +15,12 @@ struct PlanRowInfo {
 };
 
 constexpr std::array<PlanRowInfo, kPlanRows.size()> kRowInfo{{
-    {"bread", "Bread/Starch", FoodGroup::Bread},
-    {"meat", "Meat, Lean", FoodGroup::LeanMeat},
-    {"veg", "Vegetable", FoodGroup::Vegetable},
-    {"fruit", "Fruit", FoodGroup::Fruit},
-    {"milk", "Milk, Skim", FoodGroup::SkimMilk},
-    {"fat", "Fats", FoodGroup::Fat},
+    {"bread", QT_TRANSLATE_NOOP("FoodGroup", "Bread/Starch"), FoodGroup::Bread},
+    {"meat", QT_TRANSLATE_NOOP("FoodGroup", "Meat, Lean"), FoodGroup::LeanMeat},
+    {"veg", QT_TRANSLATE_NOOP("FoodGroup", "Vegetable"), FoodGroup::Vegetable},
+    {"fruit", QT_TRANSLATE_NOOP("FoodGroup", "Fruit"), FoodGroup::Fruit},
+    {"milk", QT_TRANSLATE_NOOP("FoodGroup", "Milk, Skim"), FoodGroup::SkimMilk},
+    {"fat", QT_TRANSLATE_NOOP("FoodGroup", "Fats"), FoodGroup::Fat},
 }};
 
 constexpr std::array kZeroedMeats{FoodGroup::MediumFatMeat, FoodGroup::HighFatMeat};

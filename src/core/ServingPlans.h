@@ -30,7 +30,8 @@ constexpr std::size_t indexOf(PlanRow row) {
 
 // The part of a Program-grid box name that names the row, e.g. "meat" in "PAmeatTxtBx".
 std::string_view token(PlanRow row);
-// The Program grid's row label, e.g. "Meat, Lean".
+// The Program grid's row label, e.g. "Meat, Lean", in English; translated in the context
+// "FoodGroup".
 std::string_view programLabel(PlanRow row);
 // The User-grid food group that receives the plan's count of this row.
 FoodGroup receivingGroup(PlanRow row);

@@ -1,13 +1,16 @@
 #include "planner/MealsWindow.h"
 
+#include "core/Translation.h"
 #include "platform/Announcement.h"
 #include "platform/Colours.h"
+#include "platform/Fonts.h"
 #include "platform/QtWindowPlacement.h"
 #include "platform/TwipsRect.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -52,21 +55,27 @@ struct Control {
 };
 
 // Controls placed directly on the window.
-constexpr Control kPrintButton{"Print", "Print", {9000, 120, 1095, 435}};
-constexpr Control kDoneButton{"Done", "Done", {9000, 780, 1095, 435}};
+constexpr Control kPrintButton{
+    "Print", QT_TRANSLATE_NOOP("MealsWindow", "Print"), {9000, 120, 1095, 435}};
+constexpr Control kDoneButton{
+    "Done", QT_TRANSLATE_NOOP("MealsWindow", "Done"), {9000, 780, 1095, 435}};
 constexpr Control kStripHeading{
-    "Label11", "Select Your Daily Calorie Intake", {3300, 60, 3135, 255}};
+    "Label11",
+    QT_TRANSLATE_NOOP("MealsWindow", "Select Your Daily Calorie Intake"),
+    {3300, 60, 3135, 255}};
 constexpr Control kStripFrame{"Frame1", "", {1920, 300, 6075, 795}};
-constexpr Control kProgramFrame{"PFrame", "Program", {420, 1440, 9555, 2595}};
-constexpr Control kUserFrame{"UFrame", "User", {420, 4140, 9555, 4035}};
+constexpr Control kProgramFrame{
+    "PFrame", QT_TRANSLATE_NOOP("MealsWindow", "Program"), {420, 1440, 9555, 2595}};
+constexpr Control kUserFrame{
+    "UFrame", QT_TRANSLATE_NOOP("MealsWindow", "User"), {420, 4140, 9555, 4035}};
 
 // The column headings above the Program frame, which serve both grids.
 constexpr std::array<Control, kColumns.size()> kColumnHeadings{{
-    {"BreakfastLbl", "Breakfast", {1500, 1200, 1095, 255}},
-    {"LunchLbl", "Lunch", {2880, 1200, 735, 255}},
-    {"DinnerLbl", "Dinner", {3960, 1200, 855, 255}},
-    {"SnackLbl", "Snack", {5100, 1200, 795, 255}},
-    {"Label12", "Total", {6360, 1200, 675, 255}},
+    {"BreakfastLbl", QT_TRANSLATE_NOOP("MealsWindow", "Breakfast"), {1500, 1200, 1095, 255}},
+    {"LunchLbl", QT_TRANSLATE_NOOP("MealsWindow", "Lunch"), {2880, 1200, 735, 255}},
+    {"DinnerLbl", QT_TRANSLATE_NOOP("MealsWindow", "Dinner"), {3960, 1200, 855, 255}},
+    {"SnackLbl", QT_TRANSLATE_NOOP("MealsWindow", "Snack"), {5100, 1200, 795, 255}},
+    {"Label12", QT_TRANSLATE_NOOP("MealsWindow", "Total"), {6360, 1200, 675, 255}},
 }};
 
 // The calorie-level strip inside Frame1: label i and option button i, 600 twips apart.
@@ -142,40 +151,50 @@ struct ResultArea {
 };
 
 constexpr ResultArea kUserResults{
-    {"UPercentLBL", "Percent of calories", {7260, 1440, 1755, 255}},
+    {"UPercentLBL",
+     QT_TRANSLATE_NOOP("MealsWindow", "Percent of calories"),
+     {7260, 1440, 1755, 255}},
     {{
         {Result::Calories,
-         {"UCalorieLbl", "Calories", {7200, 960, 795, 255}},
+         {"UCalorieLbl", QT_TRANSLATE_NOOP("MealsWindow", "Calories"), {7200, 960, 795, 255}},
          {8100, 900, 915, 360}},
         {Result::Carbohydrate,
-         {"UCarbLbl", "Carbs", {7500, 1860, 615, 255}},
+         {"UCarbLbl", QT_TRANSLATE_NOOP("MealsWindow", "Carbs"), {7500, 1860, 615, 255}},
          {8280, 1800, 495, 375}},
         {Result::Protein,
-         {"UProteinLbl", "Proteins", {7320, 2340, 795, 255}},
+         {"UProteinLbl", QT_TRANSLATE_NOOP("MealsWindow", "Proteins"), {7320, 2340, 795, 255}},
          {8280, 2280, 495, 375}},
-        {Result::Fat, {"UFatLbl", "Fats", {7680, 2820, 435, 255}}, {8280, 2760, 495, 375}},
+        {Result::Fat,
+         {"UFatLbl", QT_TRANSLATE_NOOP("MealsWindow", "Fats"), {7680, 2820, 435, 255}},
+         {8280, 2760, 495, 375}},
     }},
 };
 
 constexpr ResultArea kProgramResults{
-    {"PPercentLbl", "Percent of calories", {7260, 840, 1755, 255}},
+    {"PPercentLbl",
+     QT_TRANSLATE_NOOP("MealsWindow", "Percent of calories"),
+     {7260, 840, 1755, 255}},
     {{
         {Result::Calories,
-         {"PCalorieLbl", "Calories", {7140, 300, 795, 255}},
+         {"PCalorieLbl", QT_TRANSLATE_NOOP("MealsWindow", "Calories"), {7140, 300, 795, 255}},
          {8040, 240, 915, 360}},
         {Result::Carbohydrate,
-         {"PCarbLbl", "Carbs", {7500, 1260, 615, 255}},
+         {"PCarbLbl", QT_TRANSLATE_NOOP("MealsWindow", "Carbs"), {7500, 1260, 615, 255}},
          {8280, 1200, 495, 375}},
         {Result::Protein,
-         {"PProteinLbl", "Proteins", {7320, 1740, 795, 255}},
+         {"PProteinLbl", QT_TRANSLATE_NOOP("MealsWindow", "Proteins"), {7320, 1740, 795, 255}},
          {8280, 1680, 495, 375}},
-        {Result::Fat, {"PFatLbl", "Fats", {7680, 2220, 435, 255}}, {8280, 2160, 495, 375}},
+        {Result::Fat,
+         {"PFatLbl", QT_TRANSLATE_NOOP("MealsWindow", "Fats"), {7680, 2220, 435, 255}},
+         {8280, 2160, 495, 375}},
     }},
 };
 
 // The User frame's command buttons.
-constexpr Control kCalcButton{"UCalcBtn", "Calc", {7020, 3480, 735, 375}};
-constexpr Control kUnDoButton{"UnDo", "UnDo", {8460, 3480, 735, 375}};
+constexpr Control kCalcButton{
+    "UCalcBtn", QT_TRANSLATE_NOOP("MealsWindow", "Calc"), {7020, 3480, 735, 375}};
+constexpr Control kUnDoButton{
+    "UnDo", QT_TRANSLATE_NOOP("MealsWindow", "UnDo"), {8460, 3480, 735, 375}};
 
 // The keyboard order over the User grid: the meal boxes of the six main rows row by row, then
 // their day totals, then the four remaining rows with their day totals.
@@ -220,6 +239,16 @@ QString toQString(const char* latin1) {
     return QString::fromLatin1(latin1);
 }
 
+// A fixed text of the window in the user's language.
+QString windowText(const char* text) {
+    return QCoreApplication::translate("MealsWindow", text);
+}
+
+// A label of the food groups and meals (English in the core) in the user's language.
+QString vocabulary(const char* context, std::string_view english) {
+    return QCoreApplication::translate(context, std::string(english).c_str());
+}
+
 QString toQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
@@ -240,12 +269,12 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, QRec
 
 QLabel* addLabel(QWidget* parent, const Control& control, const QFont& font,
                  std::optional<QColor> colour = std::nullopt) {
-    return addLabel(parent, control.name, toQString(control.caption), control.place.pixels(), font,
+    return addLabel(parent, control.name, windowText(control.caption), control.place.pixels(), font,
                     colour);
 }
 
 QPushButton* addButton(QWidget* parent, const Control& control) {
-    auto* button = new QPushButton(toQString(control.caption), parent);
+    auto* button = new QPushButton(windowText(control.caption), parent);
     button->setObjectName(toQString(control.name));
     button->setGeometry(control.place.pixels());
     button->setFont(arialBold());
@@ -254,7 +283,8 @@ QPushButton* addButton(QWidget* parent, const Control& control) {
 }
 
 QGroupBox* addFrame(QWidget* parent, const Control& control) {
-    auto* frame = new QGroupBox(toQString(control.caption), parent);
+    auto* frame =
+        new QGroupBox(control.caption[0] != '\0' ? windowText(control.caption) : QString(), parent);
     frame->setObjectName(toQString(control.name));
     frame->setGeometry(control.place.pixels());
     return frame;
@@ -275,7 +305,8 @@ void makeDisplayOnly(QLineEdit* box) {
 }
 
 QString gridName(Grid grid) {
-    return grid == Grid::User ? QStringLiteral("User") : QStringLiteral("Program");
+    return grid == Grid::User ? QCoreApplication::translate("MealsWindow", "User")
+                              : QCoreApplication::translate("MealsWindow", "Program");
 }
 
 // Whether the box's text is the given UTF-8 text, compared without converting where both are
@@ -312,7 +343,7 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
                                                             : DecimalMarks::Point)
     , planner_(*this, dialogs, program, marks_) {
     setObjectName(QStringLiteral("Meals"));
-    setWindowTitle(QStringLiteral("Meal Planner"));
+    setWindowTitle(QCoreApplication::translate("MealsWindow", "Meal Planner"));
     setFont(windowFont());
     // The controls stand on a page of the window's size, in a scroll area that shows all of it
     // where the screen has room, and scrolls where a large scale leaves too little.
@@ -350,6 +381,8 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     buildTabOrder();
     buildSheetActions();
     buildProgramPane();
+    // A translation's captions may be longer than the English ones the window was laid out for.
+    shrinkCaptionsToFit(page_);
 
     // The handlers run as they are, the screen reader told only of the box that has the focus;
     // after them, it hears the figures they wrote.
@@ -367,8 +400,9 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
             planner_.UnDo_Click();
         }
         if (calorieSelected_) {
-            announcement_->announce(QStringLiteral("User grid back to the plan. ") +
-                                    summary(Grid::Program));
+            announcement_->announce(
+                QCoreApplication::translate("MealsWindow", "User grid back to the plan. %1")
+                    .arg(summary(Grid::Program)));
         }
     });
     connect(calc_, &QPushButton::clicked, this, [this] {
@@ -395,7 +429,7 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
 }
 
 void MealsWindow::buildSheetActions() {
-    auto* printTo = new QAction(QStringLiteral("Print to…"), this);
+    auto* printTo = new QAction(QCoreApplication::translate("MealsWindow", "Print to…"), this);
     printTo->setObjectName(QStringLiteral("printToAction"));
     printTo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(printTo, &QAction::triggered, this, [this] {
@@ -403,7 +437,7 @@ void MealsWindow::buildSheetActions() {
             printToCommand_();
         }
     });
-    auto* saveAs = new QAction(QStringLiteral("Save as PDF…"), this);
+    auto* saveAs = new QAction(QCoreApplication::translate("MealsWindow", "Save as PDF…"), this);
     saveAs->setObjectName(QStringLiteral("saveAsPdfAction"));
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(saveAs, &QAction::triggered, this, [this] {
@@ -418,9 +452,12 @@ void MealsWindow::buildSheetActions() {
         print_->addAction(action);
     }
     print_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    const QString more = QStringLiteral(
+    const QString more = QCoreApplication::translate(
+        "MealsWindow",
         "Ctrl+P prints to another printer or a PDF file; Ctrl+Shift+S saves the sheet as PDF.");
-    print_->setToolTip(QStringLiteral("Prints the sheet on the default printer.\n") + more);
+    print_->setToolTip(
+        QCoreApplication::translate("MealsWindow", "Prints the sheet on the default printer.") +
+        QLatin1Char('\n') + more);
     print_->setAccessibleDescription(more);
 }
 
@@ -451,7 +488,7 @@ void MealsWindow::buildProgramPane() {
     // F6, the desktop's key for the next pane, moves the focus into the Program grid, where the
     // arrow keys move from cell to cell, and back to where it was. The grid's boxes stay out of
     // the Tab order and take no focus from a click.
-    auto* pane = new QAction(QStringLiteral("Program grid"), this);
+    auto* pane = new QAction(QCoreApplication::translate("MealsWindow", "Program grid"), this);
     pane->setObjectName(QStringLiteral("programPaneAction"));
     pane->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
     pane->setShortcutContext(Qt::WindowShortcut);
@@ -631,7 +668,8 @@ QString MealsWindow::summary(Grid grid) const {
         // A share of 0 shows as an empty box.
         return shown.isEmpty() ? QStringLiteral("0") : shown;
     };
-    return QStringLiteral("%1: %2 calories; carbs %3, proteins %4, fats %5 percent")
+    return QCoreApplication::translate("MealsWindow",
+                                       "%1: %2 calories; carbs %3, proteins %4, fats %5 percent")
         .arg(gridName(grid), figure(Result::Calories), figure(Result::Carbohydrate),
              figure(Result::Protein), figure(Result::Fat));
 }
@@ -648,7 +686,7 @@ void MealsWindow::buildTopControls() {
 
 void MealsWindow::buildCalorieStrip(QWidget* strip) {
     // Screen readers name the strip by its heading when the focus enters it.
-    strip->setAccessibleName(toQString(kStripHeading.caption));
+    strip->setAccessibleName(windowText(kStripHeading.caption));
     options_ = new QButtonGroup(this);
     options_->setObjectName(QStringLiteral("OptBtn"));
     options_->setExclusive(true);
@@ -666,7 +704,7 @@ void MealsWindow::buildCalorieStrip(QWidget* strip) {
         option->setGeometry(
             rectFromTwips(button.left + offset, button.top, button.width, button.height));
         // The button's name says the level once; the label above it is for the eye.
-        option->setAccessibleName(kcal + QStringLiteral(" kcal"));
+        option->setAccessibleName(QCoreApplication::translate("MealsWindow", "%1 kcal").arg(kcal));
         caption->setAccessibleName(QString());
         option->installEventFilter(this);
         options_->addButton(option, index);
@@ -676,14 +714,16 @@ void MealsWindow::buildCalorieStrip(QWidget* strip) {
 void MealsWindow::buildUserGrid(QGroupBox* frame) {
     for (std::size_t row = 0; row < kUserRows.size(); ++row) {
         const UserRow& line = kUserRows.at(row);
-        const QString caption = toQString(userLabel(line.group));
+        const QString caption = vocabulary("FoodGroup", userLabel(line.group));
         addLabel(frame, line.label, caption,
                  rectFromTwips(line.labelLeft, rowTop(row) + kUserLabelDrop, line.labelWidth,
                                kLabelHeight),
                  windowFont(), kBlue);
         for (MealSlot column : kColumns) {
             addBox(frame, Field::user(column, line.group), gridBox(column, row),
-                   QStringLiteral("User, %1, %2").arg(toQString(columnLabel(column)), caption));
+                   QCoreApplication::translate("MealsWindow", "%1, %2, %3")
+                       .arg(gridName(Grid::User), vocabulary("MealSlot", columnLabel(column)),
+                            caption));
         }
     }
 }
@@ -691,13 +731,15 @@ void MealsWindow::buildUserGrid(QGroupBox* frame) {
 void MealsWindow::buildProgramGrid(QGroupBox* frame) {
     for (std::size_t row = 0; row < kProgramRows.size(); ++row) {
         const ProgramRow& line = kProgramRows.at(row);
-        const QString caption = toQString(programLabel(line.row));
+        const QString caption = vocabulary("FoodGroup", programLabel(line.row));
         addLabel(frame, line.label, caption,
                  rectFromTwips(kProgramLabelLeft, line.labelTop, kProgramLabelWidth, kLabelHeight),
                  windowFont(), kBlack, Qt::AlignRight | Qt::AlignTop);
         for (MealSlot column : kColumns) {
             addBox(frame, Field::program(column, line.row), gridBox(column, row),
-                   QStringLiteral("Program, %1, %2").arg(toQString(columnLabel(column)), caption));
+                   QCoreApplication::translate("MealsWindow", "%1, %2, %3")
+                       .arg(gridName(Grid::Program), vocabulary("MealSlot", columnLabel(column)),
+                            caption));
         }
     }
 }
@@ -708,11 +750,12 @@ void MealsWindow::buildResults(QGroupBox* frame, Grid grid) {
     addLabel(frame, area.percent, windowFont(), colour);
     for (const ResultLine& line : area.lines) {
         QLabel* caption = addLabel(frame, line.label, windowFont(), colour);
-        const QString description = line.result == Result::Calories
-                                        ? QStringLiteral("%1, Calories").arg(gridName(grid))
-                                        : QStringLiteral("%1, %2 (%3)")
-                                              .arg(gridName(grid), toQString(line.label.caption),
-                                                   toQString(area.percent.caption));
+        const QString description =
+            line.result == Result::Calories
+                ? QCoreApplication::translate("MealsWindow", "%1, Calories").arg(gridName(grid))
+                : QCoreApplication::translate("MealsWindow", "%1, %2 (%3)")
+                      .arg(gridName(grid), windowText(line.label.caption),
+                           windowText(area.percent.caption));
         // The caption is for the eye: screen readers take the box's own name, which says the
         // grid too.
         addBox(frame, Field::result(grid, line.result), line.box.pixels(), description);

@@ -147,8 +147,8 @@ void Planner::UCalcBtn_Click() {
 
 void Planner::Done_Click() {
     dialogs_.beep();
-    const Answer answer =
-        dialogs_.show({.text = std::string(kExitQuestion), .buttons = Buttons::YesNo});
+    const Answer answer = dialogs_.show(
+        {.text = translate("Messages", kExitQuestion.data()), .buttons = Buttons::YesNo});
     if (answer == Answer::Yes) {
         program_.end();
     }
@@ -159,7 +159,7 @@ bool levelChosenOrRefuse(const FieldModel& fields, Dialogs& dialogs, std::string
         return true;
     }
     dialogs.beep();
-    dialogs.show({.text = std::string(refusal)});
+    dialogs.show({.text = translate("Messages", std::string(refusal).c_str())});
     return false;
 }
 

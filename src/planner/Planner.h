@@ -2,6 +2,7 @@
 
 #include "core/CountConversion.h"
 #include "core/FoodGroup.h"
+#include "core/Translation.h"
 
 #include <string_view>
 
@@ -48,11 +49,15 @@ private:
     DecimalMarks marks_;
 };
 
+// The messages and questions of the handlers, in English; translated in the context "Messages".
 // Shown by UnDo and Calc before a calorie level is chosen.
-inline constexpr std::string_view kChooseLevelFirst = "You must make a Calorie selection first";
-inline constexpr std::string_view kExitQuestion = "Are you sure you want to EXIT the program";
+inline constexpr std::string_view kChooseLevelFirst =
+    QT_TRANSLATE_NOOP("Messages", "You must make a Calorie selection first");
+inline constexpr std::string_view kExitQuestion =
+    QT_TRANSLATE_NOOP("Messages", "Are you sure you want to EXIT the program");
 
-// Whether a calorie level has been chosen; if not, beeps and shows the refusal.
+// Whether a calorie level has been chosen; if not, beeps and shows the refusal, one of the
+// texts of the context "Messages", in the user's language.
 bool levelChosenOrRefuse(const FieldModel& fields, Dialogs& dialogs, std::string_view refusal);
 
 } // namespace corvanta

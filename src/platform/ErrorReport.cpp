@@ -1,8 +1,7 @@
 #include "platform/ErrorReport.h"
 
 #include "core/Failure.h"
-
-#include <initializer_list>
+#include "core/Translation.h"
 
 namespace corvanta {
 namespace {
@@ -20,19 +19,6 @@ std::string zeroHashFormat(int number) {
     return number >= 0 && number < 10 ? std::string(1, '0').append(digits) : digits;
 }
 
-std::string concatenate(std::initializer_list<std::string_view> parts) {
-    std::size_t size = 0;
-    for (std::string_view part : parts) {
-        size += part.size();
-    }
-    std::string text;
-    text.reserve(size);
-    for (std::string_view part : parts) {
-        text.append(part.data(), part.size());
-    }
-    return text;
-}
-
 } // namespace
 
 std::string errorReportText(int errorNumber, std::string_view signature, int lineNumber,
@@ -43,29 +29,17 @@ std::string errorReportText(int errorNumber, std::string_view signature, int lin
     const std::string major = hashFormat(version.major);
     const std::string minor = zeroHashFormat(version.minor);
     const std::string revision = hashFormat(version.revision);
-    return concatenate({"Error ",
-                        number,
-                        " in ",
-                        signature,
-                        " (Line = ",
-                        line,
-                        ")",
-                        kLineEnd,
-                        "while running ",
-                        programBaseName,
-                        ".exe v",
-                        major,
-                        ".",
-                        minor,
-                        "(Build ",
-                        revision,
-                        ")",
-                        kLineEnd,
-                        "Error = '",
-                        description,
-                        "'",
-                        kLineEnd,
-                        "Select 'OK' and the program will attempt to continue running."});
+    std::string text =
+        fillIn(translate("ErrorReport", "Error %1 in %2 (Line = %3)"), {number, signature, line});
+    text += kLineEnd;
+    text += fillIn(translate("ErrorReport", "while running %1.exe v%2.%3(Build %4)"),
+                   {programBaseName, major, minor, revision});
+    text += kLineEnd;
+    text += fillIn(translate("ErrorReport", "Error = '%1'"), {description});
+    text += kLineEnd;
+    text +=
+        translate("ErrorReport", "Select 'OK' and the program will attempt to continue running.");
+    return text;
 }
 
 void ErrorReport(Dialogs& dialogs, Program& program, std::string_view signature,
@@ -77,7 +51,7 @@ void ErrorReport(Dialogs& dialogs, Program& program, std::string_view signature,
                                 program.version(), failure.description()),
         .buttons = Buttons::OkCancel,
         .icon = Icon::Exclamation,
-        .caption = std::string(kErrorCaption),
+        .caption = translate("ErrorReport", kErrorCaption.data()),
     };
     if (dialogs.show(message) == Answer::Cancel) {
         program.end();

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 
 namespace corvanta {
 
@@ -14,6 +16,57 @@ void installFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                {QStringLiteral("Liberation Serif")});
+}
+
+namespace {
+
+// The room a control's one-line caption has, and the caption; an empty caption needs none.
+struct Caption {
+    QString text;
+    int room = 0;
+};
+
+Caption captionOf(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (label->wordWrap() || label->textFormat() == Qt::RichText) {
+            return {};
+        }
+        return {label->text(), label->width()};
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        return {button->text(), button->width() - 2 * margin};
+    }
+    return {};
+}
+
+int captionWidth(const QFont& font, const QString& text) {
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+} // namespace
+
+bool captionFits(const QWidget* control) {
+    const Caption caption = captionOf(control);
+    return caption.text.isEmpty() || captionWidth(control->font(), caption.text) <= caption.room;
+}
+
+void shrinkCaptionsToFit(QWidget* root) {
+    for (QWidget* control : root->findChildren<QWidget*>()) {
+        const Caption caption = captionOf(control);
+        if (caption.text.isEmpty()) {
+            continue;
+        }
+        QFont font = control->font();
+        if (captionWidth(font, caption.text) <= caption.room) {
+            continue;
+        }
+        while (font.pointSizeF() - 0.25 >= kSmallestCaptionPoints &&
+               captionWidth(font, caption.text) > caption.room) {
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        }
+        control->setFont(font);
+    }
 }
 
 void shrinkFontToFit(QLabel* label) {

@@ -1,6 +1,7 @@
 #include "print/CupsPrintQueue.h"
 
 #include "core/Failure.h"
+#include "core/Translation.h"
 
 #include <algorithm>
 #include <cups/cups.h>
@@ -45,22 +46,20 @@ struct CupsLibrary {
 
     std::string lastErrorText() const {
         const char* text = lastErrorString();
-        return text != nullptr ? text : "unknown error";
+        return text != nullptr ? text : translate("PrintSystem", "unknown error");
     }
 };
 
 namespace {
 
-// The advice that ends every report of a missing printer.
-constexpr const char* kWithoutAPrinter =
-    "or save the sheet as PDF instead (Ctrl+Shift+S in the planner window).";
-
 template <typename Function> void resolve(void* handle, const char* name, Function& function) {
     // POSIX guarantees that a function's address survives the round trip through void*.
     function = reinterpret_cast<Function>(dlsym(handle, name));
     if (function == nullptr) {
-        throw failure::printer("The print system's library lacks " + std::string(name) +
-                               ". Reinstall the print system (CUPS).");
+        throw failure::printer(fillIn(
+            translate("PrintSystem",
+                      "The print system's library lacks %1. Reinstall the print system (CUPS)."),
+            {name}));
     }
 }
 
@@ -112,15 +111,18 @@ private:
 };
 
 Failure serviceUnreachable(const std::string& why) {
-    return failure::printer("The print service cannot be reached (" + why +
-                            "). Start the print service (CUPS), then print again; " +
-                            kWithoutAPrinter);
+    return failure::printer(
+        fillIn(translate("PrintSystem",
+                         "The print service cannot be reached (%1). Start the print service "
+                         "(CUPS), then print again; or save the sheet as PDF instead "
+                         "(Ctrl+Shift+S in the planner window)."),
+               {why}));
 }
 
 Failure noPrinterInstalled() {
-    return failure::printer(
-        std::string("No printer is installed. Add a printer in the system's printer settings, ") +
-        kWithoutAPrinter);
+    return failure::printer(translate(
+        "PrintSystem", "No printer is installed. Add a printer in the system's printer settings, "
+                       "or save the sheet as PDF instead (Ctrl+Shift+S in the planner window)."));
 }
 
 // The paper a destination holds: the user's choice of media (lpoptions) where there is one,
@@ -153,8 +155,11 @@ PrinterChoice choiceOf(const CupsLibrary& cups, cups_dest_t* dest) {
 cups_dest_t* destinationOf(const Destinations& destinations, const std::string& name) {
     cups_dest_t* dest = destinations.named(name);
     if (dest == nullptr) {
-        throw failure::printer("The printer \"" + name +
-                               "\" is no longer there. Choose another printer, then print again.");
+        throw failure::printer(fillIn(
+            translate("PrintSystem",
+                      "The printer \"%1\" is no longer there. Choose another printer, then print "
+                      "again."),
+            {name}));
     }
     return dest;
 }
@@ -190,9 +195,9 @@ std::string waitingReason(const PrinterState& state) {
         return *blocking;
     }
     if (state.unreachable) {
-        return "nothing answers at " + state.address;
+        return fillIn(translate("PrintSystem", "nothing answers at %1"), {state.address});
     }
-    return "the printer is paused";
+    return translate("PrintSystem", "the printer is paused");
 }
 
 bool networkDeviceAnswers(const std::string& deviceUri, int milliseconds, std::string* address) {
@@ -271,10 +276,10 @@ const CupsLibrary& CupsPrintQueue::library() {
     auto loaded = std::make_unique<CupsLibrary>();
     loaded->handle = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
     if (loaded->handle == nullptr) {
-        throw failure::printer(
-            std::string("No printer is installed: the print system (CUPS) is missing. Install it "
-                        "and add a printer, ") +
-            kWithoutAPrinter);
+        throw failure::printer(translate(
+            "PrintSystem",
+            "No printer is installed: the print system (CUPS) is missing. Install it and add a "
+            "printer, or save the sheet as PDF instead (Ctrl+Shift+S in the planner window)."));
     }
     void* handle = loaded->handle;
     resolve(handle, "cupsGetDests2", loaded->getDests);
@@ -317,11 +322,11 @@ PrinterChoice CupsPrintQueue::defaultPrinter() {
     }
     cups_dest_t* chosen = destinations.defaultDestination();
     if (chosen == nullptr) {
-        throw failure::printer(
-            std::string("No default printer is set, so the sheet was sent to no printer. Choose "
-                        "a default printer in the system's printer settings, print to another "
-                        "printer (Ctrl+P), ") +
-            kWithoutAPrinter);
+        throw failure::printer(translate(
+            "PrintSystem",
+            "No default printer is set, so the sheet was sent to no printer. Choose a default "
+            "printer in the system's printer settings, print to another printer (Ctrl+P), or "
+            "save the sheet as PDF instead (Ctrl+Shift+S in the planner window)."));
     }
     return choiceOf(cups, chosen);
 }
@@ -375,16 +380,20 @@ int CupsPrintQueue::submit(const PrinterChoice& printer, std::string_view pdf,
 
     auto refused = [&](ipp_status_t status, const std::string& why) -> Failure {
         if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
-            return failure::printer("The printer \"" + printer.name +
-                                    "\" is not accepting jobs, so the sheet was not printed. Let "
-                                    "it accept jobs again in the system's printer settings, then "
-                                    "print again.");
+            return failure::printer(fillIn(
+                translate("PrintSystem",
+                          "The printer \"%1\" is not accepting jobs, so the sheet was not "
+                          "printed. Let it accept jobs again in the system's printer settings, "
+                          "then print again."),
+                {printer.name}));
         }
         if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
             return serviceUnreachable(why);
         }
-        return failure::printer("The printer \"" + printer.name + "\" did not take the sheet (" +
-                                why + "). Check the printer in the system's printer settings.");
+        return failure::printer(fillIn(
+            translate("PrintSystem", "The printer \"%1\" did not take the sheet (%2). Check the "
+                                     "printer in the system's printer settings."),
+            {printer.name, why}));
     };
 
     int job = 0;

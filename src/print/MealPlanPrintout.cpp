@@ -7,6 +7,7 @@
 #include "platform/ErrorTrap.h"
 #include "platform/PrinterDevice.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,10 +16,13 @@ namespace corvanta {
 namespace {
 
 constexpr std::string_view kBlank = "________________";
-constexpr std::string_view kHeaderStart = "        Date: _______________  Calories: ";
-constexpr std::string_view kHeaderEnd = "  Name: _______________________";
-constexpr std::string_view kNotesLine1 =
-    "    NOTES: __________________________________________________________________";
+// The header's two parts, translated with their spaces and blanks: a translation keeps them as
+// long as the English.
+constexpr const char* kHeaderStart =
+    QT_TRANSLATE_NOOP("Sheet", "        Date: _______________  Calories: ");
+constexpr const char* kHeaderEnd = QT_TRANSLATE_NOOP("Sheet", "  Name: _______________________");
+constexpr const char* kNotesLine1 = QT_TRANSLATE_NOOP(
+    "Sheet", "    NOTES: __________________________________________________________________");
 constexpr std::string_view kNotesLine2 =
     "           __________________________________________________________________";
 // A title stands 33 columns in.
@@ -27,13 +31,23 @@ constexpr std::string_view kTitleIndent = "                                 ";
 constexpr std::size_t kLabelWidth = 10;
 
 // The title of each meal's section on the sheet.
-constexpr std::array<std::string_view, kMeals.size()> kSectionTitles{"BREAKFAST", "LUNCH", "DINNER",
-                                                                     "SNACK"};
+constexpr std::array<const char*, kMeals.size()> kSectionTitles{
+    QT_TRANSLATE_NOOP("Sheet", "BREAKFAST"), QT_TRANSLATE_NOOP("Sheet", "LUNCH"),
+    QT_TRANSLATE_NOOP("Sheet", "DINNER"), QT_TRANSLATE_NOOP("Sheet", "SNACK")};
+
+// The characters of a UTF-8 text, each counted once however many bytes it takes.
+std::size_t characters(std::string_view utf8) {
+    std::size_t count = 0;
+    for (const char byte : utf8) {
+        count += (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U ? 1 : 0;
+    }
+    return count;
+}
 
 // The group's label right-aligned in ten columns, followed by `blanks` blanks.
 std::string servingText(FoodGroup group, int blanks) {
-    const std::string_view label = printLabel(group);
-    std::string text(kLabelWidth - label.size(), ' ');
+    const std::string label = translate("Sheet", printLabel(group).data());
+    std::string text(kLabelWidth - std::min(characters(label), kLabelWidth), ' ');
     text += label;
     for (int i = 0; i < blanks; ++i) {
         text += ' ';
@@ -59,9 +73,9 @@ void MealPlanPrintout::Print_Click() {
         return;
     }
     dialogs_.beep();
-    const Answer answer = dialogs_.show({.text = std::string(kReadyToPrint),
+    const Answer answer = dialogs_.show({.text = translate("Messages", kReadyToPrint.data()),
                                          .buttons = Buttons::YesNo,
-                                         .caption = std::string(kPrintCaption)});
+                                         .caption = translate("Messages", kPrintCaption.data())});
     if (answer != Answer::Yes) {
         return;
     }
@@ -73,17 +87,17 @@ void MealPlanPrintout::printSheet() {
     trap.step([&] { printer_.setFontSize(kSheetFontPoints); });
     trap.step([&] { printer_.printLine("\r"); });
     trap.step([&] {
-        printer_.print(std::string(kHeaderStart) +
+        printer_.print(translate("Sheet", kHeaderStart) +
                        fields_.text(Field::result(Grid::User, Result::Calories)));
     });
-    trap.step([&] { printer_.printLine(kHeaderEnd); });
+    trap.step([&] { printer_.printLine(translate("Sheet", kHeaderEnd)); });
     for (MealSlot meal : kMeals) {
         trap.step([&] {
             printer_.printLine(std::string(kTitleIndent) +
-                               std::string(kSectionTitles.at(indexOf(meal))));
+                               translate("Sheet", kSectionTitles.at(indexOf(meal))));
         });
         trap.step([&] { printServingLines(meal); });
-        trap.step([&] { printer_.printLine(kNotesLine1); });
+        trap.step([&] { printer_.printLine(translate("Sheet", kNotesLine1)); });
         trap.step([&] { printer_.printLine(kNotesLine2); });
     }
     trap.step([&] { printer_.endDoc(); });

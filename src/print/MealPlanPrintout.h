@@ -2,6 +2,7 @@
 
 #include "core/CountConversion.h"
 #include "core/MealSlot.h"
+#include "core/Translation.h"
 
 #include <string_view>
 
@@ -45,9 +46,12 @@ private:
     DecimalMarks marks_;
 };
 
-inline constexpr std::string_view kBoxesEmpty = "The boxes are EMPTY !!!";
-inline constexpr std::string_view kReadyToPrint = "Are you sure you are ready to print this?";
-inline constexpr std::string_view kPrintCaption = "Print?";
+// The messages of the Print button, in English; translated in the context "Messages".
+inline constexpr std::string_view kBoxesEmpty =
+    QT_TRANSLATE_NOOP("Messages", "The boxes are EMPTY !!!");
+inline constexpr std::string_view kReadyToPrint =
+    QT_TRANSLATE_NOOP("Messages", "Are you sure you are ready to print this?");
+inline constexpr std::string_view kPrintCaption = QT_TRANSLATE_NOOP("Messages", "Print?");
 inline constexpr double kSheetFontPoints = 13.8;
 
 } // namespace corvanta

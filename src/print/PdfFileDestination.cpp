@@ -1,6 +1,7 @@
 #include "print/PdfFileDestination.h"
 
 #include "core/Failure.h"
+#include "core/Translation.h"
 
 #include <QByteArray>
 #include <QSaveFile>
@@ -12,8 +13,8 @@ void PdfFileDestination::deliver(const QByteArray& pdf) {
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
         const QString why = file.errorString();
         file.cancelWriting();
-        throw failure::saving("\"" + path_.toStdString() + "\" could not be written (" +
-                              why.toStdString() + ").");
+        throw failure::saving(fillIn(translate("Sheet", "\"%1\" could not be written (%2)."),
+                                     {path_.toStdString(), why.toStdString()}));
     }
 }
 

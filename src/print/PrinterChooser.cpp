@@ -1,5 +1,6 @@
 #include "print/PrinterChooser.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -13,11 +14,12 @@ PrinterChooser::PrinterChooser(const std::vector<PrinterListing>& printers,
     : QDialog(parent)
     , printers_(printers) {
     setObjectName(QStringLiteral("PrinterChooser"));
-    setWindowTitle(QStringLiteral("Print to"));
+    setWindowTitle(QCoreApplication::translate("PrinterChooser", "Print to"));
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Send the meal-plan sheet to:"), this);
+    auto* heading = new QLabel(
+        QCoreApplication::translate("PrinterChooser", "Send the meal-plan sheet to:"), this);
     layout->addWidget(heading);
     if (!unavailable.isEmpty()) {
         auto* why = new QLabel(unavailable, this);
@@ -34,20 +36,23 @@ PrinterChooser::PrinterChooser(const std::vector<PrinterListing>& printers,
         const PrinterListing& printer = printers_[i];
         QString text = QString::fromStdString(printer.name);
         if (!printer.description.empty() && printer.description != printer.name) {
-            text += QStringLiteral(" (%1)").arg(QString::fromStdString(printer.description));
+            text = QCoreApplication::translate("PrinterChooser", "%1 (%2)")
+                       .arg(text, QString::fromStdString(printer.description));
         }
         if (printer.isDefault) {
-            text += QStringLiteral(", the default printer");
+            text =
+                QCoreApplication::translate("PrinterChooser", "%1, the default printer").arg(text);
             chosen = static_cast<int>(i);
         }
         list_->addItem(text);
     }
-    list_->addItem(QStringLiteral("A PDF file…"));
+    list_->addItem(QCoreApplication::translate("PrinterChooser", "A PDF file…"));
     list_->setCurrentRow(chosen);
     layout->addWidget(list_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Print"));
+    buttons->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("PrinterChooser", "Print"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "print/PrinterDestination.h"
 
 #include "core/Failure.h"
+#include "core/Translation.h"
 #include "print/OffThread.h"
 #include "print/Paper.h"
 
@@ -20,10 +21,11 @@ constexpr int kWatchEveryMs = 500;
 constexpr int kWatchForMs = 10000;
 
 Failure noAnswer() {
-    return failure::printer(
+    return failure::printer(translate(
+        "PrintSystem",
         "The print service does not answer (it may be stopped or stuck). Start the print service "
         "(CUPS) again, then print again; or save the sheet as PDF instead (Ctrl+Shift+S in the "
-        "planner window).");
+        "planner window)."));
 }
 
 // Looks at a job every so often until it is done, the watch is over, or it is found waiting,

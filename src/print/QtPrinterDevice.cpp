@@ -1,5 +1,6 @@
 #include "print/QtPrinterDevice.h"
 
+#include "core/Translation.h"
 #include "print/SheetDestination.h"
 
 #include <QFontMetricsF>
@@ -57,7 +58,7 @@ void QtPrinterDevice::beginDocument() {
         QPageLayout(*paper_, QPageLayout::Portrait, kMarginsMillimetres, QPageLayout::Millimeter));
     if (!painter_.begin(writer_.get())) {
         reset();
-        throw failure::printer("The sheet could not be laid out.");
+        throw failure::printer(translate("Sheet", "The sheet could not be laid out."));
     }
     x_ = 0;
     y_ = 0;
@@ -98,7 +99,8 @@ void QtPrinterDevice::draw(std::string_view text) {
     // A line that would run past the bottom of the page starts the next page.
     if (x_ == 0 && y_ > 0 && y_ + metrics.height() > painter_.viewport().height()) {
         if (!writer_->newPage()) {
-            throw failure::printer("The sheet could not continue on a new page.");
+            throw failure::printer(
+                translate("Sheet", "The sheet could not continue on a new page."));
         }
         y_ = 0;
     }
@@ -128,7 +130,7 @@ void QtPrinterDevice::endDoc() {
         return; // nothing was printed: nothing to hand on
     }
     if (!painter_.end()) {
-        throw failure::printer("The sheet could not be laid out.");
+        throw failure::printer(translate("Sheet", "The sheet could not be laid out."));
     }
     writer_.reset();
     pdf_.close();

@@ -3,6 +3,7 @@
 #include "core/ServingPlans.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace corvanta {
 namespace {
@@ -31,8 +32,10 @@ QString levelList() {
 }
 
 QString allowedValues() {
-    return QStringLiteral("Allowed: --level KCAL with KCAL one of %1; --pdf FILE; --paper a4 or "
-                          "--paper letter. Run Corvanta --help for more.")
+    return QCoreApplication::translate("CommandLine",
+                                       "Allowed: --level KCAL with KCAL one of %1; --pdf FILE; "
+                                       "--paper a4 or --paper letter. Run Corvanta --help for "
+                                       "more.")
         .arg(levelList());
 }
 
@@ -48,26 +51,29 @@ CommandLine mistake(const QString& what) {
 
 CommandLine readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Corvanta plans a day's meals in standard servings of food groups.\n"
-                       "Without options it opens its windows. With --level and --pdf it writes "
-                       "the printed sheet of a built-in plan to a PDF file, with no window and "
-                       "no display needed."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Corvanta plans a day's meals in standard servings of food groups.\nWithout options "
+        "it opens its windows. With --level and --pdf it writes the printed sheet of a "
+        "built-in plan to a PDF file, with no window and no display needed."));
     // Qt's options for the windows are written with one dash, like -platform.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption level(
         QStringLiteral("level"),
-        QStringLiteral("The daily calorie level of the sheet: %1.").arg(levelList()),
+        QCoreApplication::translate("CommandLine", "The daily calorie level of the sheet: %1.")
+            .arg(levelList()),
         QStringLiteral("KCAL"));
     const QCommandLineOption pdf(
         QStringLiteral("pdf"),
-        QStringLiteral("Write that level's sheet, calculated as Calc does, to FILE as PDF."),
+        QCoreApplication::translate(
+            "CommandLine", "Write that level's sheet, calculated as Calc does, to FILE as PDF."),
         QStringLiteral("FILE"));
     const QCommandLineOption paper(
         QStringLiteral("paper"),
-        QStringLiteral("The paper of the sheet: a4 or letter. Without it, the locale's paper."),
+        QCoreApplication::translate(
+            "CommandLine", "The paper of the sheet: a4 or letter. Without it, the locale's paper."),
         QStringLiteral("PAPER"));
     for (const QCommandLineOption& option : {level, pdf, paper}) {
         parser.addOption(option);
@@ -85,7 +91,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return mistake(parser.errorText());
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return mistake(QStringLiteral("Unexpected argument '%1'.")
+        return mistake(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                            .arg(parser.positionalArguments().constFirst()));
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
@@ -98,7 +104,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return {};
     }
     if (!parser.isSet(level) || !parser.isSet(pdf)) {
-        return mistake(QStringLiteral("A sheet needs both --level KCAL and --pdf FILE."));
+        return mistake(QCoreApplication::translate(
+            "CommandLine", "A sheet needs both --level KCAL and --pdf FILE."));
     }
 
     CommandLine sheet{
@@ -110,10 +117,12 @@ CommandLine readCommandLine(const QStringList& arguments) {
         }
     }
     if (sheet.level == 0) {
-        return mistake(QStringLiteral("'%1' is not a calorie level.").arg(kcal));
+        return mistake(
+            QCoreApplication::translate("CommandLine", "'%1' is not a calorie level.").arg(kcal));
     }
     if (sheet.pdfPath.isEmpty()) {
-        return mistake(QStringLiteral("--pdf needs the name of the file to write."));
+        return mistake(QCoreApplication::translate("CommandLine",
+                                                   "--pdf needs the name of the file to write."));
     }
     if (parser.isSet(paper)) {
         const QString name = parser.value(paper).toLower();
@@ -122,7 +131,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
         } else if (name == QLatin1String("letter")) {
             sheet.paper = CommandLine::Paper::Letter;
         } else {
-            return mistake(QStringLiteral("'%1' is not a paper.").arg(parser.value(paper)));
+            return mistake(QCoreApplication::translate("CommandLine", "'%1' is not a paper.")
+                               .arg(parser.value(paper)));
         }
     }
     return sheet;

@@ -7,6 +7,7 @@
 #include "platform/TwipsRect.h"
 #include "platform/Version.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -31,7 +32,7 @@ QFrame* addFrame(QWidget* parent, const char* name, QRect geometry, bool silver)
 }
 
 QString versionLine() {
-    return QStringLiteral("Corvanta version %1.%2")
+    return QCoreApplication::translate("IntroWindow", "Corvanta version %1.%2")
         .arg(kProgramVersion.major)
         .arg(kProgramVersion.minor, 2, 10, QLatin1Char('0'));
 }
@@ -43,7 +44,7 @@ IntroWindow::IntroWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     , dialogs_(dialogs)
     , program_(program) {
     setObjectName(QStringLiteral("Intro"));
-    setWindowTitle(QStringLiteral("Introduction"));
+    setWindowTitle(QCoreApplication::translate("IntroWindow", "Introduction"));
     // A fixed size: nothing in the window moves with its size, and tiling window managers float
     // a window of fixed size instead of squeezing it.
     setFixedSize(pixelsFromTwips(7665), pixelsFromTwips(4860));
@@ -51,7 +52,8 @@ IntroWindow::IntroWindow(Dialogs& dialogs, Program& program, QWidget* parent)
 
     QFrame* outTitle = addFrame(this, "frmOutTitle", rectFromTwips(90, 1845, 7440, 1320), false);
     QFrame* inTitle = addFrame(outTitle, "frmInTitle", rectFromTwips(135, 135, 7170, 1050), false);
-    auto* title = new QLabel(QStringLiteral("   MEAL ZUDUZADUV"), inTitle);
+    auto* title =
+        new QLabel(QCoreApplication::translate("IntroWindow", "   MEAL ZUDUZADUV"), inTitle);
     title->setObjectName(QStringLiteral("lblTitle"));
     title->setGeometry(rectFromTwips(1215, 270, 5640, 690));
     QFont titleFont(QStringLiteral("Times New Roman"));
@@ -71,11 +73,13 @@ IntroWindow::IntroWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     setTextColour(copy, QColor(0, 128, 0));
 
     QFrame* okFrame = addFrame(this, "frmOk", rectFromTwips(5895, 765, 960, 645), true);
-    auto* ok = new QPushButton(QStringLiteral("OK"), okFrame);
+    auto* ok = new QPushButton(QCoreApplication::translate("IntroWindow", "OK"), okFrame);
     ok->setObjectName(QStringLiteral("cmdOk"));
     ok->setGeometry(rectFromTwips(90, 180, 780, 375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    // A translation's captions may be longer than the English ones the window was laid out for.
+    shrinkCaptionsToFit(this);
 }
 
 void IntroWindow::formLoad() {

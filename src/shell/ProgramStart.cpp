@@ -17,6 +17,7 @@
 #include "shell/Application.h"
 #include "shell/ApplicationIcon.h"
 #include "shell/CommandLine.h"
+#include "shell/Languages.h"
 #include "shell/SheetCommands.h"
 
 #include <QApplication>
@@ -85,6 +86,7 @@ int writeSheet(int argc, char* argv[], const CommandLine& sheet) {
     }
     QGuiApplication app(argc, argv);
     nameTheProgram();
+    installTranslations();
     installFontSubstitutes();
 
     MemoryFieldModel plan;
@@ -133,6 +135,7 @@ void preferPlacedWindows(const QStringList& arguments) {
 int showWindows(int argc, char* argv[]) {
     QApplication app(argc, argv);
     nameTheProgram();
+    installTranslations();
     // Lets Wayland and X11 shells match the windows to the desktop entry. The display name is
     // left to default to the application name: set explicitly, Qt would append it to every
     // window caption.
@@ -164,27 +167,36 @@ int runProgram(int argc, char* argv[]) {
     }
     const CommandLine command = readCommandLine(arguments);
     switch (command.action) {
-    case CommandLine::Action::Help: {
-        const QCoreApplication app(argc, argv); // the help names the program as it was called
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Mistake: {
+        // Read again once the application can name the program as it was called and speak the
+        // user's language.
+        const QCoreApplication app(argc, argv);
         nameTheProgram();
-        say(stdout, readCommandLine(arguments).text);
-        return 0;
+        installTranslations();
+        const CommandLine again = readCommandLine(arguments);
+        if (again.action == CommandLine::Action::Help) {
+            say(stdout, again.text);
+            return 0;
+        }
+        say(stderr, QStringLiteral("Corvanta: %1").arg(again.text));
+        return kArgumentMistake;
     }
     case CommandLine::Action::Version:
         say(stdout, QStringLiteral("Corvanta %1").arg(QString::fromUtf8(kVersionString.data())));
         return 0;
-    case CommandLine::Action::Mistake:
-        say(stderr, QStringLiteral("Corvanta: %1").arg(command.text));
-        return kArgumentMistake;
     case CommandLine::Action::Pdf:
         return writeSheet(argc, argv, command);
     case CommandLine::Action::Windows:
         break;
     }
     if (!haveDisplay(arguments)) {
-        say(stderr, QStringLiteral("Corvanta needs a graphical session (an X11 or Wayland "
-                                   "desktop): start it from your desktop, or on a virtual screen "
-                                   "with xvfb-run Corvanta."));
+        const QCoreApplication app(argc, argv);
+        installTranslations();
+        say(stderr, QCoreApplication::translate(
+                        "ProgramStart",
+                        "Corvanta needs a graphical session (an X11 or Wayland desktop): start "
+                        "it from your desktop, or on a virtual screen with xvfb-run Corvanta."));
         return 1;
     }
     preferPlacedWindows(arguments);

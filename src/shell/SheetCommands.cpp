@@ -12,6 +12,7 @@
 #include "print/QtPrinterDevice.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -53,8 +54,9 @@ void SheetCommands::printTo() {
         printers = runOffThread([queue = queue_] { return queue->printers(); }, kListWithin,
                                 failure::printer("The print service does not answer."));
         if (printers.empty()) {
-            unavailable =
-                QStringLiteral("No printer is installed; the sheet can go to a PDF file.");
+            unavailable = QCoreApplication::translate(
+                "SheetCommands", "No printer is installed; the sheet can go to a PDF "
+                                 "file.");
         }
     } catch (const Failure& failure) {
         unavailable = QString::fromStdString(failure.description());
@@ -92,8 +94,9 @@ QString SheetCommands::askPdfPath() {
     if (folder.isEmpty() || !QDir(folder).exists()) {
         folder = QDir::homePath();
     }
-    QFileDialog dialog(&window_, QStringLiteral("Save the meal-plan sheet as PDF"), folder,
-                       QStringLiteral("PDF documents (*.pdf)"));
+    QFileDialog dialog(
+        &window_, QCoreApplication::translate("SheetCommands", "Save the meal-plan sheet as PDF"),
+        folder, QCoreApplication::translate("SheetCommands", "PDF documents (*.pdf)"));
     dialog.setObjectName(QStringLiteral("SavePdfDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -109,9 +112,10 @@ QString SheetCommands::askPdfPath() {
 void showWaitingNotice(const std::string& printer, const std::string& why) {
     auto* box = new QMessageBox(
         QMessageBox::Information, QString::fromLatin1(kApplicationTitle.data()),
-        QStringLiteral("The sheet is waiting in the queue of printer \"%1\": %2\n\nIt prints "
-                       "once the printer can print again. To drop it, cancel the job in the "
-                       "system's printer settings.")
+        QCoreApplication::translate("SheetCommands",
+                                    "The sheet is waiting in the queue of printer \"%1\": %2\n\n"
+                                    "It prints once the printer can print again. To drop it, "
+                                    "cancel the job in the system's printer settings.")
             .arg(QString::fromStdString(printer), QString::fromStdString(why)),
         QMessageBox::Ok, QApplication::activeWindow());
     box->setObjectName(QStringLiteral("WaitingNotice"));
@@ -123,9 +127,10 @@ void showWaitingNotice(const std::string& printer, const std::string& why) {
 
 QString suggestedPdfName(int level) {
     if (level < kFirstLevel || level > kLastLevel) {
-        return QStringLiteral("meal-plan.pdf");
+        return QCoreApplication::translate("SheetCommands", "meal-plan.pdf");
     }
-    return QStringLiteral("meal-plan-%1kcal.pdf").arg(dailyTargetKcal(level));
+    return QCoreApplication::translate("SheetCommands", "meal-plan-%1kcal.pdf")
+        .arg(dailyTargetKcal(level));
 }
 
 } // namespace corvanta

@@ -9,6 +9,7 @@ Scenarios:
                   front of the planner, Done ending the program with status 0.
   cancel          openbox: Cancel in an error report ends the program with status 0.
   pictures        openbox: the README's pictures, into SHOTS_DIR (docs/).
+  pictures-es     openbox: the README's picture of the planner in Spanish.
   bare            Xvfb with no window manager: the background covers the screen.
   dark            openbox under a dark GTK theme: the planner's texts keep their contrast.
   sway            sway as a headless Wayland compositor, run as an unprivileged user: the
@@ -303,11 +304,14 @@ def cancel_in_report(desktop, program, processes, shots):
         check(status == 0, "cancel: Cancel ends the program with status 0 (%s)" % status)
 
 
-def readme_pictures(desktop, program, processes, shots):
+def readme_pictures(desktop, program, processes, shots, spanish=False):
     """The README's pictures: the title screen, the planner with a day recalculated, and the
-    planner over the background."""
-    start_program(processes, desktop, program)
-    if not check(desktop.wait_window("Introduction"), "pictures: the title screen shows"):
+    planner over the background; in Spanish, the planner alone (planner-window-es.png)."""
+    environment = {"LANGUAGE": "es", "LANG": "es_ES.UTF-8"} if spanish else {}
+    intro_title = "Introducci.*" if spanish else "Introduction"  # xdotool and UTF-8
+    meals_title = "Planificador de comidas" if spanish else "Meal Planner"
+    start_program(processes, desktop, program, environment)
+    if not check(desktop.wait_window(intro_title), "pictures: the title screen shows"):
         return
     time.sleep(0.8)
     scaled = (SCREEN[0] * 3 // 4, SCREEN[1] * 3 // 4)
@@ -316,9 +320,10 @@ def readme_pictures(desktop, program, processes, shots):
         shot = Image.open(desktop.screenshot(os.path.join(shots, "screen.png"))).convert("RGB")
         shot.resize(scaled, Image.LANCZOS).save(os.path.join(shots, name))
 
-    save_screen("title-screen.png")
+    if not spanish:
+        save_screen("title-screen.png")
     desktop.key("Return")
-    meals = desktop.wait_window("Meal Planner", 10)
+    meals = desktop.wait_window(meals_title, 10)
     if not check(meals, "pictures: Enter opens the planner window"):
         return
     time.sleep(0.5)
@@ -330,8 +335,10 @@ def readme_pictures(desktop, program, processes, shots):
     time.sleep(0.8)
     x, y, w, h = desktop.frame_geometry(meals)
     shot = Image.open(desktop.screenshot(os.path.join(shots, "screen.png"))).convert("RGB")
-    shot.crop((x, y, x + w, y + h)).save(os.path.join(shots, "planner-window.png"))
-    save_screen("planner-over-background.png")
+    shot.crop((x, y, x + w, y + h)).save(
+        os.path.join(shots, "planner-window-es.png" if spanish else "planner-window.png"))
+    if not spanish:
+        save_screen("planner-over-background.png")
     os.remove(os.path.join(shots, "screen.png"))
 
 
@@ -708,8 +715,9 @@ def main():
                                scenario)
         elif scenario == "cancel":
             cancel_in_report(X11Desktop(processes, "openbox"), program, processes, shots)
-        elif scenario == "pictures":
-            readme_pictures(X11Desktop(processes, "openbox"), program, processes, shots)
+        elif scenario in ("pictures", "pictures-es"):
+            readme_pictures(X11Desktop(processes, "openbox"), program, processes, shots,
+                            spanish=scenario == "pictures-es")
         elif scenario == "bare":
             bare_server(X11Desktop(processes, None), program, processes, shots)
         elif scenario == "dark":
