@@ -314,7 +314,7 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
     <message>
         <location line="+2"/>
         <source>UnDo</source>
-        <translation>Deshacer</translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <location line="+149"/>

@@ -85,13 +85,17 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun runCorvanta(const QStringList& arguments, const QString& locale) {
+ProgramRun runCorvanta(const QStringList& arguments, const QString& locale,
+                       const QString& language = QString()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_PAPER", "LANGUAGE"}) {
         environment.remove(QString::fromLatin1(name));
     }
     environment.insert(QStringLiteral("LANG"), locale);
+    if (!language.isEmpty()) {
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+    }
     // As a desktop session gives it: Qt warns without one.
     static const QTemporaryDir runtime;
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -213,6 +217,33 @@ TEST(CommandLineProgramTest, HelpVersionAndNoDisplaySayTheirPiece) {
     EXPECT_EQ(windows.err.count(QLatin1Char('\n')), 1) << windows.err.toStdString();
     EXPECT_TRUE(windows.err.contains(QLatin1String("needs a graphical session")));
     EXPECT_TRUE(windows.err.contains(QLatin1String("xvfb-run")));
+}
+
+TEST(CommandLineProgramTest, SpeaksTheUsersLanguage) {
+    const QString spanish = QStringLiteral("es_ES.UTF-8");
+    const ProgramRun help = runCorvanta({QStringLiteral("--help")}, spanish, QStringLiteral("es"));
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("planifica las comidas del día")))
+        << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QLatin1String("--level <KCAL>")));
+
+    const ProgramRun mistake =
+        runCorvanta({QStringLiteral("--level"), QStringLiteral("1700"), QStringLiteral("--pdf"),
+                     QStringLiteral("/tmp/never.pdf")},
+                    spanish, QStringLiteral("es"));
+    EXPECT_EQ(mistake.status, kArgumentMistake);
+    EXPECT_TRUE(mistake.err.contains(QStringLiteral("'1700' no es un nivel de calorías")))
+        << mistake.err.toStdString();
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("hoja.pdf"));
+    const ProgramRun sheet = runCorvanta(
+        {QStringLiteral("--level"), QStringLiteral("1200"), QStringLiteral("--pdf"), pdf}, spanish,
+        QStringLiteral("es"));
+    EXPECT_EQ(sheet.status, 0) << sheet.err.toStdString();
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("COLACIÓN"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Calorías: 1235"))) << text.toStdString();
 }
 
 } // namespace
