@@ -14,15 +14,15 @@ Failure divisionByZero() {
             translate("Failure", "Division by zero: the day has no calories")};
 }
 
-Failure printer(std::string why) {
+Failure printer(const std::string& why) {
     return {kPrinterNumber, fillIn(translate("Failure", "Printer failure: %1"), {why})};
 }
 
-Failure saving(std::string why) {
+Failure saving(const std::string& why) {
     return {kSavingNumber, fillIn(translate("Failure", "The sheet could not be saved: %1"), {why})};
 }
 
-Failure unexpected(std::string what) {
+Failure unexpected(const std::string& what) {
     return {kUnexpectedNumber, fillIn(translate("Failure", "Unexpected failure: %1"), {what})};
 }
 

@@ -37,11 +37,11 @@ Failure notACount();
 // A calorie share asked of a day with no calories.
 Failure divisionByZero();
 // The printer could not take the sheet; `why` says what went wrong in plain words.
-Failure printer(std::string why);
+Failure printer(const std::string& why);
 // The sheet could not be saved as a file; `why` says what went wrong in plain words.
-Failure saving(std::string why);
+Failure saving(const std::string& why);
 // Anything else that went wrong inside a step; should not happen.
-Failure unexpected(std::string what);
+Failure unexpected(const std::string& what);
 
 } // namespace failure
 } // namespace corvanta

@@ -218,7 +218,9 @@ bool networkDeviceAnswers(const std::string& deviceUri, int milliseconds, std::s
         return true;
     }
     std::string authority = deviceUri.substr(colon + 3);
-    authority = authority.substr(0, authority.find_first_of("/?"));
+    if (const std::size_t path = authority.find_first_of("/?"); path != std::string::npos) {
+        authority.resize(path);
+    }
     authority = authority.substr(authority.find('@') + 1); // no user or password
     std::string host = authority;
     std::string port = known->port;

@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cstdint>
 #include <langinfo.h>
-#include <locale.h>
 
 namespace corvanta {
 namespace {
@@ -55,7 +55,7 @@ QPageSize localePaper() {
         letter = std::any_of(kLetterTerritories.begin(), kLetterTerritories.end(),
                              [&](const char* t) { return territory == QLatin1String(t); });
     }
-    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+    return {letter ? QPageSize::Letter : QPageSize::A4};
 }
 
 QPageSize paperFor(const std::string& media) {
@@ -75,13 +75,13 @@ QPageSize paperFor(const std::string& media) {
     }
     const QString plain = name.toLower();
     if (plain == QLatin1String("letter")) {
-        return QPageSize(QPageSize::Letter);
+        return {QPageSize::Letter};
     }
     if (plain == QLatin1String("legal")) {
-        return QPageSize(QPageSize::Legal);
+        return {QPageSize::Legal};
     }
     if (plain == QLatin1String("a4")) {
-        return QPageSize(QPageSize::A4);
+        return {QPageSize::A4};
     }
     return localePaper();
 }

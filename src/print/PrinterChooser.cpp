@@ -6,13 +6,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace corvanta {
 
-PrinterChooser::PrinterChooser(const std::vector<PrinterListing>& printers,
-                               const QString& unavailable, QWidget* parent)
+PrinterChooser::PrinterChooser(std::vector<PrinterListing> printers, const QString& unavailable,
+                               QWidget* parent)
     : QDialog(parent)
-    , printers_(printers) {
+    , printers_(std::move(printers)) {
     setObjectName(QStringLiteral("PrinterChooser"));
     setWindowTitle(QCoreApplication::translate("PrinterChooser", "Print to"));
     setModal(true);

@@ -25,7 +25,7 @@ class PrinterChooser : public QDialog {
     Q_OBJECT
 
 public:
-    PrinterChooser(const std::vector<PrinterListing>& printers, const QString& unavailable,
+    PrinterChooser(std::vector<PrinterListing> printers, const QString& unavailable,
                    QWidget* parent = nullptr);
 
     // What is chosen now.
