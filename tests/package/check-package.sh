@@ -88,8 +88,7 @@ desktop-file-validate "$work/root/usr/share/applications/org.corvanta.Corvanta.d
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.corvanta.Corvanta.metainfo.xml"
 exec_line=$(grep '^Exec=' "$work/root/usr/share/applications/org.corvanta.Corvanta.desktop")
 [ "$exec_line" = "Exec=Corvanta" ] || { echo "unexpected $exec_line"; exit 1; }
-man --warnings -l "$work/root/usr/share/man/es/man1/Corvanta.1.gz
-usr/share/man/man1/Corvanta.1.gz" >/dev/null 2>"$work/man.log"
+man --warnings -l "$work/root/usr/share/man/man1/Corvanta.1.gz" >/dev/null 2>"$work/man.log"
 man --warnings -l "$work/root/usr/share/man/es/man1/Corvanta.1.gz" >/dev/null 2>>"$work/man.log"
 if [ -s "$work/man.log" ]; then
     cat "$work/man.log"
