@@ -15,6 +15,7 @@ debug output. At the end it ends all of them, and nothing else.
 
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -335,6 +336,7 @@ def main():
             check(status == 0, "Yes ends the program with status 0 (%s)" % status)
     finally:
         processes.stop()
+        shutil.rmtree(home, ignore_errors=True)
     desktop_test.sanitizer_reports(desktop_test.PROGRAM_LOG)
     if desktop_test.FAILURES and speech is not None:
         print("What Orca said:\n  " + "\n  ".join(speech.spoken()[-60:]))

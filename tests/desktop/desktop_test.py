@@ -30,10 +30,12 @@ Each scenario starts what it needs itself and stops it again. Screenshots go to 
 (default: a temporary folder whose name is printed) to be looked at.
 """
 
+import atexit
 import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -49,6 +51,12 @@ from sessions import marked_processes, end_processes  # noqa: E402
 # starts in turn (a session bus's daemons among them): at the end all of it is ended.
 SESSION_MARK = "CORVANTA_TEST_SESSION"
 os.environ[SESSION_MARK] = uuid.uuid4().hex
+
+# A desktop session has a runtime folder; a run under CI or sudo may have none, and the program
+# would say so on every start. Such a run gets a private one.
+if not os.environ.get("XDG_RUNTIME_DIR"):
+    os.environ["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="corvanta-runtime-")
+    atexit.register(shutil.rmtree, os.environ["XDG_RUNTIME_DIR"], ignore_errors=True)
 
 SCREEN = (1280, 800)
 FAILURES = []
@@ -71,11 +79,44 @@ def wait_for(predicate, seconds=10.0, step=0.05):
     return predicate()
 
 
+class ChildOf:
+    """A process that another one started (a compositor under dbus-run-session), to be ended
+    in its own turn: a compositor asked to end while its display is still there takes its
+    XWayland's lock files and sockets away with it."""
+
+    def __init__(self, parent):
+        self.pid = None
+        path = "/proc/%d/task/%d/children" % (parent.pid, parent.pid)
+        with open(path) as children:
+            found = children.read().split()
+        if found:
+            self.pid = int(found[0])
+
+    def poll(self):
+        try:
+            with open("/proc/%d/stat" % self.pid) as stat:
+                ended = stat.read().rsplit(")", 1)[1].split()[0] == "Z"
+        except (OSError, TypeError):
+            ended = True
+        return 0 if ended else None
+
+    def terminate(self):
+        os.kill(self.pid, signal.SIGTERM)
+
+    def kill(self):
+        os.kill(self.pid, signal.SIGKILL)
+
+    def wait(self, timeout=None):
+        if not wait_for(lambda: self.poll() is not None, timeout or 60):
+            raise subprocess.TimeoutExpired(str(self.pid), timeout)
+
+
 class Processes:
     """Background processes, ended in reverse order."""
 
     def __init__(self):
         self.started = []
+        self.folders = []  # removed once everything has ended
 
     def start(self, command, env=None, log=None, **kwargs):
         output = open(log, "w") if log else subprocess.DEVNULL
@@ -94,8 +135,12 @@ class Processes:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+                except OSError:  # ended by now
+                    pass
         left = marked_processes(SESSION_MARK, os.environ[SESSION_MARK])
         end_processes([pid for pid, _ in left])
+        for folder in self.folders:
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 class X11Desktop:
@@ -171,6 +216,15 @@ class X11Desktop:
     def click(self, window, x, y):
         self.run("xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1")
 
+    def settle(self, window, seconds=5):
+        """Waits until the window has the keyboard and stays where it is, so that clicks meant
+        for its controls reach them on a busy machine."""
+        def still():
+            before = self.client_geometry(window)
+            time.sleep(0.2)
+            return self.active() == window and self.client_geometry(window) == before
+        return wait_for(still, seconds)
+
     def key(self, *keys):
         self.run("xdotool", "key", *keys)
 
@@ -209,6 +263,7 @@ def open_planner(desktop, program, processes, scenario, extra_env=None):
 
 def calc_with_a_bad_box(desktop, meals):
     """1800 kcal, a breakfast box that holds no count, Calc: an error report comes up."""
+    desktop.settle(meals)
     desktop.click(meals, 272, 56)
     desktop.click(meals, 140, 308)
     desktop.key("ctrl+a")
@@ -494,6 +549,22 @@ def sway(program, processes, shots):
     shutil.rmtree(runtime, ignore_errors=True)
 
 
+def x11_locks():
+    """The X servers' lock files on this machine, by display number, with what each holds (the
+    server's process id) and when it was written."""
+    locks = {}
+    for name in os.listdir("/tmp"):
+        found = re.fullmatch(r"\.X(\d+)-lock", name)
+        if found:
+            path = os.path.join("/tmp", name)
+            try:
+                with open(path) as lock:
+                    locks[int(found.group(1))] = (lock.read().strip(), os.stat(path).st_mtime_ns)
+            except OSError:
+                pass
+    return locks
+
+
 class NestedCompositor:
     """A Wayland compositor of the test's own, nested in a window on an Xvfb display through
     its X11 backend, with its XWayland: GNOME's mutter, KDE's KWin or weston. Keys and clicks go
@@ -507,9 +578,10 @@ class NestedCompositor:
         self.screen = screen
         self.runtime = tempfile.mkdtemp(prefix="corvanta-%s-" % kind, dir="/tmp")
         os.chmod(self.runtime, 0o700)
+        processes.folders.append(self.runtime)
         socket = "wayland-corvanta"
         env = dict(self.outer.env, XDG_RUNTIME_DIR=self.runtime, HOME=self.runtime)
-        x11_before = set(os.listdir("/tmp/.X11-unix"))
+        x11_before = x11_locks()
         log = os.path.join(self.runtime, "compositor.log")
         width, height = str(screen[0]), str(screen[1])
         if kind == "mutter":
@@ -530,19 +602,24 @@ class NestedCompositor:
                           "locking=false\n")
             command = ["weston", "--config=" + config, "--backend=x11-backend.so",
                        "--width=" + width, "--height=" + height, "--socket=" + socket]
-        processes.start(command, env=env, log=log)
+        started = processes.start(command, env=env, log=log)
         self.started = check(
             wait_for(lambda: os.path.exists(os.path.join(self.runtime, socket)), 20),
             "%s: the compositor starts" % kind)
-        # Its XWayland: the X display that appears.
-        added = wait_for(lambda: sorted(set(os.listdir("/tmp/.X11-unix")) - x11_before), 20)
+        if command[0] == "dbus-run-session":
+            processes.started.append(ChildOf(started))
+        # Its XWayland: the X display whose lock appears. A display number whose server died
+        # without removing its lock (and its socket) is taken again with a fresh lock, so a lock
+        # written anew counts too. Of two, the first is the public one.
+        added = wait_for(lambda: sorted(number for number, lock in x11_locks().items()
+                                        if x11_before.get(number) != lock), 20)
         self.env = dict(os.environ, WAYLAND_DISPLAY=socket, XDG_RUNTIME_DIR=self.runtime,
                         XDG_CURRENT_DESKTOP=self.SESSIONS[kind], XDG_SESSION_TYPE="wayland")
         for name in ("QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
                      "XAUTHORITY"):
             self.env.pop(name, None)
         if added:
-            self.env["DISPLAY"] = ":" + added[0].lstrip("X")
+            self.env["DISPLAY"] = ":%d" % added[0]
         else:
             self.env.pop("DISPLAY", None)
         auth = [f for f in os.listdir(self.runtime) if f.startswith(".mutter-Xwaylandauth")]
@@ -577,6 +654,23 @@ def area_of(image, colour, least=20000):
     if count * 4 < least:
         return None
     return min(xs), min(ys), max(xs) - min(xs) + 2, max(ys) - min(ys) + 2
+
+
+def settled_area(desktop, path, colour, least, seconds):
+    """Waits for a window of one colour to show and to stay where it is (a compositor may map
+    it, then move or resize it): its area in two screenshots a moment apart, and the last
+    screenshot; (None, screenshot) when it never settles."""
+    end = time.monotonic() + seconds
+    before = None
+    while True:
+        shot = desktop.shot(path)
+        area = area_of(shot, colour, least)
+        if area and area == before:
+            return area, shot
+        if time.monotonic() > end:
+            return None, shot
+        before = area
+        time.sleep(0.3)
 
 
 def with_title_bar(image, box):
@@ -614,10 +708,7 @@ def nested_session(processes, program, shots, kind, native, check_centring):
     corvanta = processes.start([program], env=env, log=PROGRAM_LOG)
     screen = desktop.screen
     start_shot = os.path.join(shots, name + "-start.png")
-    intro = wait_for(lambda: area_of(desktop.shot(start_shot), SILVER), 15, 0.5)
-    time.sleep(0.5)  # settled
-    shot = desktop.shot(start_shot)
-    intro = area_of(shot, SILVER) or intro
+    intro, shot = settled_area(desktop, start_shot, SILVER, 20000, 15)
     if not check(intro, "%s: the title screen shows" % name):
         return
     if check_centring:
@@ -625,11 +716,10 @@ def nested_session(processes, program, shots, kind, native, check_centring):
         check(centred(outer, 8, screen), "%s: the title screen is centred within 8 px: %s" %
               (name, outer))
     desktop.key("Return")
-    planner = wait_for(lambda: area_of(desktop.shot(os.path.join(shots, name + "-planner.png")),
-                                       WINDOW, 60000), 8)
+    planner, shot = settled_area(desktop, os.path.join(shots, name + "-planner.png"), WINDOW,
+                                 60000, 8)
     if not check(planner, "%s: Enter at start opens the planner (%s)" % (name, platform)):
         return
-    shot = desktop.shot(os.path.join(shots, name + "-planner.png"))
     if check_centring:
         outer = with_title_bar(shot, planner)
         check(centred(outer, 8, screen), "%s: the planner is centred within 8 px: %s" %

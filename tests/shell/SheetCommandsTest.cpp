@@ -3,6 +3,7 @@
 #include "planner/MealsWindow.h"
 #include "print/PrinterChooser.h"
 #include "shell/Application.h"
+#include "support/AnswerNextBox.h"
 #include "support/FakePrintQueue.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPrinter.h"
@@ -27,14 +28,6 @@
 
 namespace corvanta {
 namespace {
-
-// Acts on the next modal dialog of the given kind as soon as it is up.
-template <typename Dialog> void onNextDialog(std::function<void(Dialog&)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
-        QTRY_VERIFY(qobject_cast<Dialog*>(QApplication::activeModalWidget()) != nullptr);
-        act(*qobject_cast<Dialog*>(QApplication::activeModalWidget()));
-    });
-}
 
 QString pdfText(const QString& pdf) {
     QProcess text;
@@ -99,7 +92,7 @@ TEST_F(SheetCommandsTest, SaveAsPdfSuggestsTheLevelsNameInTheDocumentsFolderAndW
     ASSERT_TRUE(QDir().mkpath(documents));
     chooseLevel(4);
     QString suggested;
-    onNextDialog<QFileDialog>([&suggested](QFileDialog& dialog) {
+    test::onNextModal<QFileDialog>([&suggested](QFileDialog& dialog) {
         suggested = dialog.selectedFiles().value(0);
         static_cast<QDialog&>(dialog).accept();
     });
@@ -120,9 +113,9 @@ TEST_F(SheetCommandsTest, SavingOverAFileAsksFirst) {
     existing.write("keep me");
     existing.close();
     bool asked = false;
-    onNextDialog<QFileDialog>([&](QFileDialog& dialog) {
+    test::onNextModal<QFileDialog>([&](QFileDialog& dialog) {
         dialog.selectFile(pdf);
-        onNextDialog<QMessageBox>([&asked](QMessageBox& question) {
+        test::onNextModal<QMessageBox>([&asked](QMessageBox& question) {
             asked = true;
             question.button(QMessageBox::No)->click();
         });
@@ -138,7 +131,7 @@ TEST_F(SheetCommandsTest, SavingOverAFileAsksFirst) {
 TEST_F(SheetCommandsTest, AFileThatCannotBeWrittenSaysWhy) {
     chooseLevel(1);
     const QString pdf = home.filePath(QStringLiteral("gone/folder/sheet.pdf"));
-    onNextDialog<QFileDialog>([&](QFileDialog& dialog) {
+    test::onNextModal<QFileDialog>([&](QFileDialog& dialog) {
         dialog.selectFile(pdf);
         static_cast<QDialog&>(dialog).accept();
     });
@@ -152,7 +145,7 @@ TEST_F(SheetCommandsTest, AFileThatCannotBeWrittenSaysWhy) {
 TEST_F(SheetCommandsTest, PrintToListsThePrintersAndPrintsOnTheOneChosenAsPrintDoes) {
     chooseLevel(2);
     QStringList listed;
-    onNextDialog<PrinterChooser>([&listed](PrinterChooser& chooser) {
+    test::onNextModal<PrinterChooser>([&listed](PrinterChooser& chooser) {
         auto* list = chooser.findChild<QListWidget*>("destinations");
         for (int row = 0; row < list->count(); ++row) {
             listed << list->item(row)->text();
@@ -176,10 +169,10 @@ TEST_F(SheetCommandsTest, PrintToListsThePrintersAndPrintsOnTheOneChosenAsPrintD
 TEST_F(SheetCommandsTest, PrintToAPdfFileAsksForTheFileThenAsPrintDoes) {
     chooseLevel(3);
     const QString pdf = home.filePath(QStringLiteral("to-file.pdf"));
-    onNextDialog<PrinterChooser>([&](PrinterChooser& chooser) {
+    test::onNextModal<PrinterChooser>([&](PrinterChooser& chooser) {
         auto* list = chooser.findChild<QListWidget*>("destinations");
         list->setCurrentRow(list->count() - 1);
-        onNextDialog<QFileDialog>([&](QFileDialog& dialog) {
+        test::onNextModal<QFileDialog>([&](QFileDialog& dialog) {
             dialog.selectFile(pdf);
             static_cast<QDialog&>(dialog).accept();
         });
@@ -196,7 +189,7 @@ TEST_F(SheetCommandsTest, WithThePrintServiceGoneTheChooserSaysWhyAndOffersTheFi
     chooseLevel(1);
     QString why;
     int rows = 0;
-    onNextDialog<PrinterChooser>([&](PrinterChooser& chooser) {
+    test::onNextModal<PrinterChooser>([&](PrinterChooser& chooser) {
         why = chooser.findChild<QLabel*>("unavailable")->text();
         rows = chooser.findChild<QListWidget*>("destinations")->count();
         chooser.reject();

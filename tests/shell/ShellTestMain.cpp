@@ -10,6 +10,7 @@
 #include "print/QtPrinterDevice.h"
 #include "shell/Application.h"
 #include "support/AnswerNextBox.h"
+#include "support/TestRuntimeDir.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    const corvanta::test::TestRuntimeDir runtimeDir;
     const bool scenario = argc == 3 && std::strcmp(argv[1], "--scenario") == 0;
     if (!scenario) {
         ::testing::InitGoogleTest(&argc, argv);

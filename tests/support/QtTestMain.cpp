@@ -3,6 +3,7 @@
 // the binary without the tests' environment.
 #include "platform/Announcement.h"
 #include "platform/Fonts.h"
+#include "support/TestRuntimeDir.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    const corvanta::test::TestRuntimeDir runtimeDir;
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     corvanta::installFontSubstitutes();
