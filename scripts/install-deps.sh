@@ -17,7 +17,7 @@ run_packages=(
 )
 test_packages=(
     googletest libgtest-dev
-    cups-daemon cups-client
+    cups cups-daemon cups-client
     poppler-utils git
     dpkg-dev file desktop-file-utils appstream lintian devscripts mmdebstrap man-db
     xvfb xauth xdotool x11-utils imagemagick python3-pil
