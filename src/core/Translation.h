@@ -21,7 +21,7 @@ using TextTranslator = std::string (*)(const char* context, const char* text);
 void installTextTranslator(TextTranslator translator);
 
 // A fixed text of the program in the user's language, e.g.
-// translate("Planner", "Are you sure you want to EXIT the program").
+// translate("Messages", "Are you sure you want to EXIT the program").
 std::string translate(const char* context, const char* text);
 
 // The pattern with %1, %2, ... replaced by the values in order, e.g.

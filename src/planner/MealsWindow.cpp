@@ -335,6 +335,22 @@ QRect gridBox(MealSlot column, std::size_t row) {
     return rectFromTwips(kColumnLeft.at(indexOf(column)), rowTop(row), kBoxWidth, kBoxHeight);
 }
 
+// The Program grid as F6 reaches it: the grid's columns, then its result figures as one more
+// column.
+constexpr int kFiguresColumn = static_cast<int>(kColumns.size());
+
+int paneRows(int column) {
+    return static_cast<int>(column == kFiguresColumn ? kResults.size() : kProgramRows.size());
+}
+
+Field paneField(PanePlace place) {
+    const auto row = static_cast<std::size_t>(place.row);
+    return place.column == kFiguresColumn
+               ? Field::result(Grid::Program, kResults.at(row))
+               : Field::program(kColumns.at(static_cast<std::size_t>(place.column)),
+                                kProgramRows.at(row).row);
+}
+
 } // namespace
 
 MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
@@ -467,23 +483,10 @@ int MealsWindow::chosenLevel() const {
 }
 
 void MealsWindow::buildProgramPane() {
-    for (std::size_t row = 0; row < kProgramRows.size(); ++row) {
-        for (MealSlot column : kColumns) {
-            programPane_.at(row).at(indexOf(column)) =
-                box(Field::program(column, kProgramRows.at(row).row));
+    for (int column = 0; column <= kFiguresColumn; ++column) {
+        for (int row = 0; row < paneRows(column); ++row) {
+            box(paneField({row, column}))->installEventFilter(this);
         }
-    }
-    for (Result result : kResults) {
-        programResults_.at(static_cast<std::size_t>(result)) =
-            box(Field::result(Grid::Program, result));
-    }
-    for (const auto& row : programPane_) {
-        for (QLineEdit* cell : row) {
-            cell->installEventFilter(this);
-        }
-    }
-    for (QLineEdit* figure : programResults_) {
-        figure->installEventFilter(this);
     }
     // F6, the desktop's key for the next pane, moves the focus into the Program grid, where the
     // arrow keys move from cell to cell, and back to where it was. The grid's boxes stay out of
@@ -493,7 +496,7 @@ void MealsWindow::buildProgramPane() {
     pane->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
     pane->setShortcutContext(Qt::WindowShortcut);
     connect(pane, &QAction::triggered, this, [this] {
-        if (inProgramPane(QApplication::focusWidget())) {
+        if (panePlace(QApplication::focusWidget())) {
             leaveProgramPane();
         } else {
             enterProgramPane();
@@ -502,19 +505,20 @@ void MealsWindow::buildProgramPane() {
     addAction(pane);
 }
 
-bool MealsWindow::inProgramPane(const QWidget* widget) const {
-    for (const auto& row : programPane_) {
-        if (std::find(row.begin(), row.end(), widget) != row.end()) {
-            return true;
+std::optional<PanePlace> MealsWindow::panePlace(const QWidget* widget) const {
+    for (int column = 0; column <= kFiguresColumn; ++column) {
+        for (int row = 0; row < paneRows(column); ++row) {
+            if (box(paneField({row, column})) == widget) {
+                return PanePlace{row, column};
+            }
         }
     }
-    return std::find(programResults_.begin(), programResults_.end(), widget) !=
-           programResults_.end();
+    return std::nullopt;
 }
 
 void MealsWindow::enterProgramPane() {
     paneReturn_ = QApplication::focusWidget();
-    QLineEdit* cell = paneLast_ != nullptr ? paneLast_.data() : programPane_.front().front();
+    QLineEdit* cell = paneLast_ != nullptr ? paneLast_.data() : box(paneField({0, 0}));
     // Not a reason that selects the box's text: a screen reader would speak the selected figure
     // before the box's name.
     cell->setFocus(Qt::OtherFocusReason);
@@ -525,62 +529,40 @@ void MealsWindow::leaveProgramPane() {
     back->setFocus(Qt::ShortcutFocusReason);
 }
 
-bool MealsWindow::moveInProgramPane(QLineEdit* from, int key) {
-    constexpr int kGridColumns = static_cast<int>(kColumns.size());
-    constexpr int kRows = static_cast<int>(kProgramRows.size());
-    constexpr int kFigures = static_cast<int>(kResults.size());
-    // Where the box stands: the grid's columns, then the result figures as one more column.
-    int row = 0;
-    int column = 0;
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kGridColumns; ++c) {
-            if (programPane_.at(static_cast<std::size_t>(r)).at(static_cast<std::size_t>(c)) ==
-                from) {
-                row = r;
-                column = c;
-            }
-        }
-    }
-    for (int r = 0; r < kFigures; ++r) {
-        if (programResults_.at(static_cast<std::size_t>(r)) == from) {
-            row = r;
-            column = kGridColumns;
-        }
-    }
+bool MealsWindow::moveInProgramPane(PanePlace from, int key) {
+    PanePlace to = from;
     switch (key) {
     case Qt::Key_Left:
-        column = std::max(column - 1, 0);
+        to.column = std::max(from.column - 1, 0);
         break;
     case Qt::Key_Right:
-        column = std::min(column + 1, kGridColumns);
+        to.column = std::min(from.column + 1, kFiguresColumn);
         break;
     case Qt::Key_Up:
-        row = std::max(row - 1, 0);
+        to.row = std::max(from.row - 1, 0);
         break;
     case Qt::Key_Down:
-        row = std::min(row + 1, (column == kGridColumns ? kFigures : kRows) - 1);
+        to.row = std::min(from.row + 1, paneRows(from.column) - 1);
         break;
     case Qt::Key_Home:
-        column = 0;
+        to.column = 0;
         break;
     case Qt::Key_End:
-        column = kGridColumns;
+        to.column = kFiguresColumn;
         break;
     default:
         return false;
     }
-    QLineEdit* to =
-        column == kGridColumns
-            ? programResults_.at(static_cast<std::size_t>(std::min(row, kFigures - 1)))
-            : programPane_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
-    to->setFocus(Qt::OtherFocusReason);
+    // A row below the last figure reaches the last figure.
+    to.row = std::min(to.row, paneRows(to.column) - 1);
+    box(paneField(to))->setFocus(Qt::OtherFocusReason);
     return true;
 }
 
 bool MealsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         auto* box = qobject_cast<QLineEdit*>(watched);
-        if (inProgramPane(box)) {
+        if (box != nullptr && panePlace(box)) {
             paneLast_ = box;
         }
         // A screen reader reads the box's figure as its description, after its name.
@@ -650,12 +632,12 @@ bool MealsWindow::eventFilter(QObject* watched, QEvent* event) {
     }
 
     // The Program grid: arrows move between its cells; Escape and Tab leave it.
-    if (auto* cell = qobject_cast<QLineEdit*>(watched); cell != nullptr && inProgramPane(cell)) {
+    if (const std::optional<PanePlace> place = panePlace(qobject_cast<QLineEdit*>(watched))) {
         if (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
             leaveProgramPane();
             return true;
         }
-        if (plain && moveInProgramPane(cell, key)) {
+        if (plain && moveInProgramPane(*place, key)) {
             return true;
         }
     }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -18,6 +19,13 @@ namespace corvanta {
 class Announcement;
 class Dialogs;
 class Program;
+
+// A place in the Program grid as the keyboard moves through it: its row, and its column, the
+// result figures standing as one more column to the right of the grid's.
+struct PanePlace {
+    int row;
+    int column;
+};
 
 // The planner window: the calorie-level strip, the Program and User grids with their result
 // boxes, and the Print, Done, Calc and UnDo buttons. It is the Qt implementation of the field
@@ -70,30 +78,29 @@ private:
     // The figures of a grid's result boxes, as one sentence.
     QString summary(Grid grid) const;
 
-    DecimalMarks marks_;
-    Planner planner_;
-    QWidget* page_ = nullptr;
     void buildSheetActions();
     // Where the screen's available area cannot hold the whole window (a large scale, a small
     // screen), makes the window as large as it can be; its page then scrolls.
     void fitToScreen();
     static void restCursor(QLineEdit* box, Field field);
+
+    // The Program grid as F6 reaches it: where a box stands in it, if it does; entering and
+    // leaving it; and moving from a cell by an arrow key (false for other keys).
     void buildProgramPane();
-    bool inProgramPane(const QWidget* widget) const;
+    std::optional<PanePlace> panePlace(const QWidget* widget) const;
     void enterProgramPane();
     void leaveProgramPane();
-    // Moves the focus from a cell of the Program grid by an arrow key; false for other keys.
-    bool moveInProgramPane(QLineEdit* from, int key);
+    bool moveInProgramPane(PanePlace from, int key);
 
+    DecimalMarks marks_;
+    Planner planner_;
+    QWidget* page_ = nullptr;
     std::function<void()> printCommand_;
     std::function<void()> printToCommand_;
     std::function<void()> saveAsPdfCommand_;
     Announcement* announcement_ = nullptr;
     std::array<QLineEdit*, kFieldCount> boxes_{};
     QButtonGroup* options_ = nullptr;
-    // The Program grid as F6 reaches it: its cells row by row, and its result figures.
-    std::array<std::array<QLineEdit*, kColumns.size()>, kPlanRows.size()> programPane_{};
-    std::array<QLineEdit*, kResults.size()> programResults_{};
     QPointer<QLineEdit> paneLast_;
     QPointer<QWidget> paneReturn_;
     QPushButton* print_ = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/QtWindowPlacement.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -36,6 +37,10 @@ void QtWindowPlacement::moveTo(double left, double top) {
     const QPoint origin = screenGeometry(window_).topLeft();
     window_.move(origin.x() + static_cast<int>(std::lround(left)),
                  origin.y() + static_cast<int>(std::lround(top)));
+}
+
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace corvanta

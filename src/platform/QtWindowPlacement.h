@@ -22,4 +22,8 @@ private:
     QWidget& window_;
 };
 
+// Whether the windows are Wayland windows: their compositor places them, and gives the keyboard
+// only to a window the user clicks or one it maps.
+bool onWayland();
+
 } // namespace corvanta

@@ -63,6 +63,15 @@ template <typename Function> void resolve(void* handle, const char* name, Functi
     }
 }
 
+Failure serviceUnreachable(const std::string& why) {
+    return failure::printer(
+        fillIn(translate("PrintSystem",
+                         "The print service cannot be reached (%1). Start the print service "
+                         "(CUPS), then print again; or save the sheet as PDF instead "
+                         "(Ctrl+Shift+S in the planner window)."),
+               {why}));
+}
+
 // The destinations libcups knows, freed on leaving.
 class Destinations {
 public:
@@ -74,6 +83,12 @@ public:
     Destinations& operator=(const Destinations&) = delete;
 
     int count() const { return count_; }
+    // Throws where no destination came because the print service could not be reached.
+    void requireService() const {
+        if (count_ == 0 && cups_.lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+            throw serviceUnreachable(cups_.lastErrorText());
+        }
+    }
     cups_dest_t* defaultDestination() const {
         return cups_.getDest(nullptr, nullptr, count_, dests_);
     }
@@ -109,15 +124,6 @@ private:
     const CupsLibrary& cups_;
     cups_dinfo_t* info_;
 };
-
-Failure serviceUnreachable(const std::string& why) {
-    return failure::printer(
-        fillIn(translate("PrintSystem",
-                         "The print service cannot be reached (%1). Start the print service "
-                         "(CUPS), then print again; or save the sheet as PDF instead "
-                         "(Ctrl+Shift+S in the planner window)."),
-               {why}));
-}
 
 Failure noPrinterInstalled() {
     return failure::printer(translate(
@@ -316,10 +322,8 @@ const CupsLibrary& CupsPrintQueue::library() {
 PrinterChoice CupsPrintQueue::defaultPrinter() {
     const CupsLibrary& cups = library();
     const Destinations destinations(cups);
+    destinations.requireService();
     if (destinations.count() == 0) {
-        if (cups.lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
-            throw serviceUnreachable(cups.lastErrorText());
-        }
         throw noPrinterInstalled();
     }
     cups_dest_t* chosen = destinations.defaultDestination();
@@ -336,18 +340,14 @@ PrinterChoice CupsPrintQueue::defaultPrinter() {
 PrinterChoice CupsPrintQueue::printerNamed(const std::string& name) {
     const CupsLibrary& cups = library();
     const Destinations destinations(cups);
-    if (destinations.count() == 0 && cups.lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
-        throw serviceUnreachable(cups.lastErrorText());
-    }
+    destinations.requireService();
     return choiceOf(cups, destinationOf(destinations, name));
 }
 
 std::vector<PrinterListing> CupsPrintQueue::printers() {
     const CupsLibrary& cups = library();
     const Destinations destinations(cups);
-    if (destinations.count() == 0 && cups.lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
-        throw serviceUnreachable(cups.lastErrorText());
-    }
+    destinations.requireService();
     std::vector<PrinterListing> listed;
     for (const cups_dest_t& dest : destinations) {
         if (dest.instance != nullptr) {
@@ -363,9 +363,7 @@ int CupsPrintQueue::submit(const PrinterChoice& printer, std::string_view pdf,
                            const std::string& title) {
     const CupsLibrary& cups = library();
     const Destinations destinations(cups);
-    if (destinations.count() == 0 && cups.lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
-        throw serviceUnreachable(cups.lastErrorText());
-    }
+    destinations.requireService();
     cups_dest_t* dest = destinationOf(destinations, printer.name);
     const DestinationInfo info(cups, dest);
 

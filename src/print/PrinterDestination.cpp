@@ -14,19 +14,9 @@
 namespace corvanta {
 namespace {
 
-// How long the print system is given to answer one call.
-constexpr std::chrono::milliseconds kAnswerWithin(5000);
 // How often, and for how long, a job that went to the printer is looked at.
 constexpr int kWatchEveryMs = 500;
 constexpr int kWatchForMs = 10000;
-
-Failure noAnswer() {
-    return failure::printer(translate(
-        "PrintSystem",
-        "The print service does not answer (it may be stopped or stuck). Start the print service "
-        "(CUPS) again, then print again; or save the sheet as PDF instead (Ctrl+Shift+S in the "
-        "planner window)."));
-}
 
 // Looks at a job every so often until it is done, the watch is over, or it is found waiting,
 // which is told once. Each look runs on a thread of its own; a look that has not answered by the
@@ -98,6 +88,14 @@ private:
 
 } // namespace
 
+Failure printServiceSilent() {
+    return failure::printer(translate(
+        "PrintSystem",
+        "The print service does not answer (it may be stopped or stuck). Start the print service "
+        "(CUPS) again, then print again; or save the sheet as PDF instead (Ctrl+Shift+S in the "
+        "planner window)."));
+}
+
 PrinterDestination::PrinterDestination(std::shared_ptr<PrintQueue> queue,
                                        std::optional<std::string> printer, WaitingNotice notice)
     : queue_(std::move(queue))
@@ -109,7 +107,7 @@ QPageSize PrinterDestination::paper() {
         [queue = queue_, name = printerName_] {
             return name ? queue->printerNamed(*name) : queue->defaultPrinter();
         },
-        kAnswerWithin, noAnswer());
+        kPrintServiceAnswerWithin, printServiceSilent());
     // A printer that names no paper gets the locale's, and is told so with the job.
     if (printer_->media.empty()) {
         printer_->media = mediaFor(localePaper());
@@ -126,9 +124,9 @@ void PrinterDestination::deliver(const QByteArray& pdf) {
     const int job = runOffThread(
         [queue = queue_, printer,
          document = std::string(pdf.constData(), static_cast<std::size_t>(pdf.size()))] {
-            return queue->submit(printer, document, kJobTitle);
+            return queue->submit(printer, document, kSheetTitle);
         },
-        kAnswerWithin, noAnswer());
+        kPrintServiceAnswerWithin, printServiceSilent());
     if (notice_) {
         new JobWatch(queue_, printer, job, notice_);
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/Failure.h"
 #include "print/PrintQueue.h"
 #include "print/SheetDestination.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,7 +37,8 @@ private:
     std::optional<PrinterChoice> printer_;
 };
 
-// The title of a print job.
-inline constexpr const char* kJobTitle = "Corvanta meal plan";
+// How long the print system is given to answer one call, and the report when it does not.
+inline constexpr std::chrono::milliseconds kPrintServiceAnswerWithin(5000);
+Failure printServiceSilent();
 
 } // namespace corvanta

@@ -52,7 +52,7 @@ void QtPrinterDevice::beginDocument() {
     pdf_.setData(QByteArray());
     pdf_.open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(&pdf_);
-    writer_->setTitle(QStringLiteral("Corvanta meal plan"));
+    writer_->setTitle(QString::fromLatin1(kSheetTitle));
     writer_->setCreator(QStringLiteral("Corvanta"));
     writer_->setPageLayout(
         QPageLayout(*paper_, QPageLayout::Portrait, kMarginsMillimetres, QPageLayout::Millimeter));

@@ -18,4 +18,7 @@ public:
     virtual void deliver(const QByteArray& pdf) = 0;
 };
 
+// The sheet's title: the PDF document's, and the print job's.
+inline constexpr const char* kSheetTitle = "Corvanta meal plan";
+
 } // namespace corvanta

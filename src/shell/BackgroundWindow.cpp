@@ -2,10 +2,10 @@
 
 #include "platform/Colours.h"
 #include "platform/ErrorTrap.h"
+#include "platform/QtWindowPlacement.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
@@ -154,8 +154,7 @@ bool BackgroundWindow::event(QEvent* event) {
     // A Wayland compositor gives the keyboard to a window the user clicked, and lets no program
     // take it back; it does give it to a window it maps. The front window, which it keeps in
     // front of its parent, the background, is mapped again.
-    if (type == QEvent::WindowActivate &&
-        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (type == QEvent::WindowActivate && onWayland()) {
         QTimer::singleShot(0, front, [front] {
             if (front->isVisible() && !front->isActiveWindow()) {
                 front->hide();

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -107,8 +106,7 @@ void IntroWindow::present() {
     const bool backgroundShown = behind != nullptr && behind->isExposed() &&
                                  behind->screen() != nullptr &&
                                  behind->width() >= behind->screen()->availableGeometry().width();
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !backgroundShown &&
-        waitsForBackground_ < kLongestWaits) {
+    if (onWayland() && !backgroundShown && waitsForBackground_ < kLongestWaits) {
         ++waitsForBackground_;
         QTimer::singleShot(kWaitMs, this, [this] {
             present();

@@ -1,5 +1,6 @@
 #include "shell/ProgramStart.h"
 
+#include "core/Translation.h"
 #include "planner/MemoryFieldModel.h"
 #include "planner/Planner.h"
 #include "platform/Announcement.h"
@@ -39,14 +40,19 @@ void say(std::FILE* stream, const QString& text) {
     }
 }
 
+// Whether the user named Qt's platform on the command line.
+bool platformArgument(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("-platform")) ||
+           arguments.contains(QStringLiteral("--platform"));
+}
+
 // Whether a window can be shown: Qt's platform is chosen (QT_QPA_PLATFORM or -platform), or a
 // desktop session names its display.
 bool haveDisplay(const QStringList& arguments) {
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (arguments.contains(QStringLiteral("-platform")) ||
-        arguments.contains(QStringLiteral("--platform"))) {
+    if (platformArgument(arguments)) {
         return true;
     }
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (platform.startsWith(QLatin1String("xcb"))) {
         return !qEnvironmentVariableIsEmpty("DISPLAY");
     }
@@ -64,17 +70,29 @@ public:
     std::vector<std::string> failures;
 
     Answer show(const Message& message) override {
-        // The report's third line is "Error = '<description>'".
-        const std::string opening = "\n\rError = '";
-        const std::size_t start = message.text.find(opening);
-        const std::size_t end = message.text.rfind("'\n\r");
-        failures.push_back(
-            start != std::string::npos && end != std::string::npos && end > start
-                ? message.text.substr(start + opening.size(), end - start - opening.size())
-                : message.text);
+        failures.push_back(description(message.text));
         return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }
     void beep() override {}
+
+private:
+    // The description in an error report, whose third line is "Error = '<description>'" in the
+    // user's language; any other text as it is.
+    static std::string description(const std::string& text) {
+        const std::string line = translate("ErrorReport", "Error = '%1'");
+        const std::size_t hole = line.find("%1");
+        if (hole == std::string::npos) {
+            return text;
+        }
+        const std::string opening = "\n\r" + line.substr(0, hole);
+        const std::string closing = line.substr(hole + 2) + "\n\r";
+        const std::size_t start = text.find(opening);
+        const std::size_t end = text.rfind(closing);
+        if (start == std::string::npos || end == std::string::npos || end <= start) {
+            return text;
+        }
+        return text.substr(start + opening.size(), end - start - opening.size());
+    }
 };
 
 // The sheet of a built-in plan, calculated as Calc does, written to a PDF file.
@@ -118,9 +136,7 @@ int writeSheet(int argc, char* argv[], const CommandLine& sheet) {
 // of the background as Wayland windows; there they stay native. QT_QPA_PLATFORM, or -platform,
 // always wins.
 void preferPlacedWindows(const QStringList& arguments) {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-        arguments.contains(QStringLiteral("-platform")) ||
-        arguments.contains(QStringLiteral("--platform"))) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || platformArgument(arguments)) {
         return;
     }
     const QStringList desktops =

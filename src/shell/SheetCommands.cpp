@@ -9,6 +9,7 @@
 #include "print/Paper.h"
 #include "print/PdfFileDestination.h"
 #include "print/PrinterChooser.h"
+#include "print/PrinterDestination.h"
 #include "print/QtPrinterDevice.h"
 
 #include <QApplication>
@@ -20,8 +21,6 @@
 
 namespace corvanta {
 namespace {
-
-constexpr std::chrono::milliseconds kListWithin(5000);
 
 // Prints or saves the sheet to one destination: through Print's own question, or straight.
 void sheetTo(SheetDestination& destination, const MealsWindow& window, Dialogs& dialogs,
@@ -51,8 +50,8 @@ void SheetCommands::printTo() {
     std::vector<PrinterListing> printers;
     QString unavailable;
     try {
-        printers = runOffThread([queue = queue_] { return queue->printers(); }, kListWithin,
-                                failure::printer("The print service does not answer."));
+        printers = runOffThread([queue = queue_] { return queue->printers(); },
+                                kPrintServiceAnswerWithin, printServiceSilent());
         if (printers.empty()) {
             unavailable = QCoreApplication::translate(
                 "SheetCommands", "No printer is installed; the sheet can go to a PDF "
