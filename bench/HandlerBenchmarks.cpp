@@ -1,8 +1,8 @@
 // The cost of the planner window's work without a screen: a plan load, one Calc and one sheet
 // composed to a recording printer, each on the in-memory field model.
-#include "planner/MemoryFieldModel.h"
-#include "planner/Planner.h"
-#include "print/MealPlanPrintout.h"
+#include "handlers/MealsHandlers.h"
+#include "handlers/MemoryFieldModel.h"
+#include "printing/MealPlanPrintout.h"
 #include "support/PrintingPlannerWindow.h"
 #include "support/ScriptedDialogs.h"
 

@@ -1,7 +1,7 @@
 // The same work through the real planner window, headless: a click on an option button (a plan
 // load into 88 line edits) and a click on Calc.
-#include "planner/MealsWindow.h"
 #include "support/ScriptedDialogs.h"
+#include "windows/MealsWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -23,5 +23,5 @@ fi
 echo "cppcheck"
 cppcheck --enable=warning,performance,portability --std=c++20 --library=qt \
     --inline-suppr --error-exitcode=1 --quiet \
-    -I src -I "$build/src/platform/generated" --suppress=missingIncludeSystem src
+    -I src -I "$build/src/handlers/generated" --suppress=missingIncludeSystem src
 echo "static analysis: clean"

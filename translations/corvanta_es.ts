@@ -4,54 +4,44 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/shell/CommandLine.cpp" line="+35"/>
         <source>Allowed: --level KCAL with KCAL one of %1; --pdf FILE; --paper a4 or --paper letter. Run Corvanta --help for more.</source>
         <translation>Valores permitidos: --level KCAL, con KCAL uno de %1; --pdf FILE; --paper a4 o --paper letter. Ejecute Corvanta --help para saber más.</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Corvanta plans a day&apos;s meals in standard servings of food groups.
 Without options it opens its windows. With --level and --pdf it writes the printed sheet of a built-in plan to a PDF file, with no window and no display needed.</source>
         <translation>Corvanta planifica las comidas del día en porciones de intercambio de grupos de alimentos.
 Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de un plan incorporado en un archivo PDF, sin ventanas y sin necesidad de pantalla.</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>The daily calorie level of the sheet: %1.</source>
         <translation>El nivel diario de calorías de la hoja: %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Write that level&apos;s sheet, calculated as Calc does, to FILE as PDF.</source>
         <translation>Escribe la hoja de ese nivel, calculada como lo hace Calcular, en FILE como PDF.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>The paper of the sheet: a4 or letter. Without it, the locale&apos;s paper.</source>
         <translation>El papel de la hoja: a4 o letter. Sin esta opción, el papel de la configuración regional.</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>A sheet needs both --level KCAL and --pdf FILE.</source>
         <translation>Una hoja necesita a la vez --level KCAL y --pdf FILE.</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>&apos;%1&apos; is not a calorie level.</source>
         <translation>&apos;%1&apos; no es un nivel de calorías.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>--pdf needs the name of the file to write.</source>
         <translation>--pdf necesita el nombre del archivo que se escribirá.</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>&apos;%1&apos; is not a paper.</source>
         <translation>&apos;%1&apos; no es un papel.</translation>
     </message>
@@ -59,27 +49,22 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
 <context>
     <name>ErrorReport</name>
     <message>
-        <location filename="../src/platform/ErrorReport.cpp" line="+33"/>
         <source>Error %1 in %2 (Line = %3)</source>
         <translation>Error %1 en %2 (Línea = %3)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>while running %1.exe v%2.%3(Build %4)</source>
         <translation>al ejecutar %1.exe v%2.%3(Compilación %4)</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Error = &apos;%1&apos;</source>
         <translation>Error = &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Select &apos;OK&apos; and the program will attempt to continue running.</source>
         <translation>Elija &apos;Aceptar&apos; y el programa intentará seguir funcionando.</translation>
     </message>
     <message>
-        <location filename="../src/platform/ErrorReport.h" line="+14"/>
         <source>Error Message</source>
         <translation>Mensaje de error</translation>
     </message>
@@ -87,27 +72,22 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
 <context>
     <name>Failure</name>
     <message>
-        <location filename="../src/core/Failure.cpp" line="+9"/>
         <source>Not a number of servings from -32768 to 32767</source>
         <translation>No es un número de porciones entre -32768 y 32767</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Division by zero: the day has no calories</source>
         <translation>División entre cero: el día no tiene calorías</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Printer failure: %1</source>
         <translation>Fallo de la impresora: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The sheet could not be saved: %1</source>
         <translation>No se pudo guardar la hoja: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Unexpected failure: %1</source>
         <translation>Fallo inesperado: %1</translation>
     </message>
@@ -115,58 +95,42 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
 <context>
     <name>FoodGroup</name>
     <message>
-        <location filename="../src/core/FoodGroup.cpp" line="+17"/>
-        <location filename="../src/core/ServingPlans.cpp" line="+18"/>
         <source>Bread/Starch</source>
         <translation>Almidones</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../src/core/ServingPlans.cpp" line="+1"/>
         <source>Meat, Lean</source>
         <translation>Carne magra</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Meat, Med Fat</source>
         <translation>Carne semigrasa</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Meat, High Fat</source>
         <translation>Carne grasosa</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/core/ServingPlans.cpp" line="+1"/>
         <source>Vegetable</source>
         <translation>Verduras</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../src/core/ServingPlans.cpp" line="+1"/>
         <source>Fruit</source>
         <translation>Fruta</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../src/core/ServingPlans.cpp" line="+1"/>
         <source>Milk, Skim</source>
         <translation>Leche descr.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Milk, LoFat</source>
         <translation>Leche semid.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Milk, Whole</source>
         <translation>Leche entera</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../src/core/ServingPlans.cpp" line="+1"/>
         <source>Fats</source>
         <translation>Grasa</translation>
     </message>
@@ -174,22 +138,18 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
 <context>
     <name>IntroWindow</name>
     <message>
-        <location filename="../src/shell/IntroWindow.cpp" line="+35"/>
         <source>Corvanta version %1.%2</source>
         <translation>Corvanta versión %1.%2</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Introduction</source>
         <translation>Introducción</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>   MEAL ZUDUZADUV</source>
         <translation>   COMIDAS ZUDUZADUV</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -197,27 +157,22 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
 <context>
     <name>MealSlot</name>
     <message>
-        <location filename="../src/core/MealSlot.cpp" line="+10"/>
         <source>Breakfast</source>
         <translation>Desayuno</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Lunch</source>
         <translation>Comida</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Dinner</source>
         <translation>Cena</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Snack</source>
         <translation>Colación</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
@@ -225,155 +180,118 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
 <context>
     <name>MealsWindow</name>
     <message>
-        <location filename="../src/planner/MealsWindow.cpp" line="+58"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Done</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Select Your Daily Calorie Intake</source>
         <translation>Elija sus calorías diarias</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+241"/>
         <source>Program</source>
         <translation>Programa</translation>
     </message>
     <message>
-        <location line="-239"/>
-        <location line="+238"/>
         <source>User</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location line="-234"/>
         <source>Breakfast</source>
         <translation>Desayuno</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Lunch</source>
         <translation>Comida</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Dinner</source>
         <translation>Cena</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Snack</source>
         <translation>Colación</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <location line="+20"/>
         <source>Percent of calories</source>
         <translation>% de las calorías</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+20"/>
         <source>Calories</source>
         <translation>Calorías</translation>
     </message>
     <message>
-        <location line="-17"/>
-        <location line="+20"/>
         <source>Carbs</source>
         <translation>Hidratos</translation>
     </message>
     <message>
-        <location line="-17"/>
-        <location line="+20"/>
         <source>Proteins</source>
         <translation>Proteínas</translation>
     </message>
     <message>
-        <location line="-17"/>
-        <location line="+20"/>
         <source>Fats</source>
         <translation>Grasa</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Calc</source>
         <translation>Calcular</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>UnDo</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location line="+149"/>
         <source>Meal Planner</source>
         <translation>Planificador de comidas</translation>
     </message>
     <message>
-        <location line="+56"/>
         <source>User grid back to the plan. %1</source>
         <translation>La cuadrícula Usuario vuelve al plan. %1</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>Print to…</source>
         <translation>Imprimir en…</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Save as PDF…</source>
         <translation>Guardar como PDF…</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Ctrl+P prints to another printer or a PDF file; Ctrl+Shift+S saves the sheet as PDF.</source>
         <translation>Ctrl+P imprime en otra impresora o en un archivo PDF; Ctrl+Mayús+S guarda la hoja como PDF.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Prints the sheet on the default printer.</source>
         <translation>Imprime la hoja en la impresora predeterminada.</translation>
     </message>
     <message>
-        <location line="+32"/>
         <source>Program grid</source>
         <translation>Cuadrícula Programa</translation>
     </message>
     <message>
-        <location line="+180"/>
         <source>%1: %2 calories; carbs %3, proteins %4, fats %5 percent</source>
         <translation>%1: %2 calorías; hidratos %3, proteínas %4, grasa %5 por ciento</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>%1 kcal</source>
         <translation>%1 kcal</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+16"/>
         <source>%1, %2, %3</source>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>%1, Calories</source>
         <translation>%1, Calorías</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>%1, %2 (%3)</source>
         <translation>%1, %2 (%3)</translation>
     </message>
@@ -381,27 +299,22 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../src/planner/Planner.h" line="+55"/>
         <source>You must make a Calorie selection first</source>
         <translation>Primero debe elegir un nivel de calorías</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Are you sure you want to EXIT the program</source>
         <translation>¿Está seguro de que desea SALIR del programa?</translation>
     </message>
     <message>
-        <location filename="../src/print/MealPlanPrintout.h" line="+51"/>
         <source>The boxes are EMPTY !!!</source>
         <translation>¡¡¡ Las casillas están VACÍAS !!!</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Are you sure you are ready to print this?</source>
         <translation>¿Está seguro de que desea imprimir esto?</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Print?</source>
         <translation>¿Imprimir?</translation>
     </message>
@@ -409,62 +322,50 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
 <context>
     <name>PrintSystem</name>
     <message>
-        <location filename="../src/print/CupsPrintQueue.cpp" line="+49"/>
         <source>unknown error</source>
         <translation>error desconocido</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>The print system&apos;s library lacks %1. Reinstall the print system (CUPS).</source>
         <translation>A la biblioteca del sistema de impresión le falta %1. Vuelva a instalar el sistema de impresión (CUPS).</translation>
     </message>
     <message>
-        <location line="+55"/>
         <source>The print service cannot be reached (%1). Start the print service (CUPS), then print again; or save the sheet as PDF instead (Ctrl+Shift+S in the planner window).</source>
         <translation>No se puede acceder al servicio de impresión (%1). Inicie el servicio de impresión (CUPS) y vuelva a imprimir; o guarde la hoja como PDF (Ctrl+Mayús+S en la ventana del planificador).</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>No printer is installed. Add a printer in the system&apos;s printer settings, or save the sheet as PDF instead (Ctrl+Shift+S in the planner window).</source>
         <translation>No hay ninguna impresora instalada. Añada una impresora en la configuración de impresoras del sistema, o guarde la hoja como PDF (Ctrl+Mayús+S en la ventana del planificador).</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>The printer &quot;%1&quot; is no longer there. Choose another printer, then print again.</source>
         <translation>La impresora «%1» ya no existe. Elija otra impresora y vuelva a imprimir.</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>nothing answers at %1</source>
         <translation>nada responde en %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>the printer is paused</source>
         <translation>la impresora está en pausa</translation>
     </message>
     <message>
-        <location line="+79"/>
         <source>No printer is installed: the print system (CUPS) is missing. Install it and add a printer, or save the sheet as PDF instead (Ctrl+Shift+S in the planner window).</source>
         <translation>No hay ninguna impresora instalada: falta el sistema de impresión (CUPS). Instálelo y añada una impresora, o guarde la hoja como PDF (Ctrl+Mayús+S en la ventana del planificador).</translation>
     </message>
     <message>
-        <location line="+46"/>
         <source>No default printer is set, so the sheet was sent to no printer. Choose a default printer in the system&apos;s printer settings, print to another printer (Ctrl+P), or save the sheet as PDF instead (Ctrl+Shift+S in the planner window).</source>
         <translation>No hay ninguna impresora predeterminada, así que la hoja no se envió a ninguna impresora. Elija una impresora predeterminada en la configuración de impresoras del sistema, imprima en otra impresora (Ctrl+P) o guarde la hoja como PDF (Ctrl+Mayús+S en la ventana del planificador).</translation>
     </message>
     <message>
-        <location line="+59"/>
         <source>The printer &quot;%1&quot; is not accepting jobs, so the sheet was not printed. Let it accept jobs again in the system&apos;s printer settings, then print again.</source>
         <translation>La impresora «%1» no acepta trabajos, así que la hoja no se imprimió. Permita que vuelva a aceptar trabajos en la configuración de impresoras del sistema y vuelva a imprimir.</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>The printer &quot;%1&quot; did not take the sheet (%2). Check the printer in the system&apos;s printer settings.</source>
         <translation>La impresora «%1» no aceptó la hoja (%2). Revise la impresora en la configuración de impresoras del sistema.</translation>
     </message>
     <message>
-        <location filename="../src/print/PrinterDestination.cpp" line="+24"/>
         <source>The print service does not answer (it may be stopped or stuck). Start the print service (CUPS) again, then print again; or save the sheet as PDF instead (Ctrl+Shift+S in the planner window).</source>
         <translation>El servicio de impresión no responde (puede estar detenido o bloqueado). Vuelva a iniciar el servicio de impresión (CUPS) y vuelva a imprimir; o guarde la hoja como PDF (Ctrl+Mayús+S en la ventana del planificador).</translation>
     </message>
@@ -472,32 +373,26 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
 <context>
     <name>PrinterChooser</name>
     <message>
-        <location filename="../src/print/PrinterChooser.cpp" line="+17"/>
         <source>Print to</source>
         <translation>Imprimir en</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Send the meal-plan sheet to:</source>
         <translation>Enviar la hoja del plan de comidas a:</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>%1, the default printer</source>
         <translation>%1, la impresora predeterminada</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>A PDF file…</source>
         <translation>Un archivo PDF…</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
@@ -505,7 +400,6 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
 <context>
     <name>ProgramStart</name>
     <message>
-        <location filename="../src/shell/ProgramStart.cpp" line="+196"/>
         <source>Corvanta needs a graphical session (an X11 or Wayland desktop): start it from your desktop, or on a virtual screen with xvfb-run Corvanta.</source>
         <translation>Corvanta necesita una sesión gráfica (un escritorio X11 o Wayland): inícielo desde su escritorio, o en una pantalla virtual con xvfb-run Corvanta.</translation>
     </message>
@@ -513,103 +407,82 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
 <context>
     <name>Sheet</name>
     <message>
-        <location filename="../src/core/FoodGroup.cpp" line="-11"/>
         <source>Bread</source>
         <translation>Almidones</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>L Meat</source>
         <translation>C. magra</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>M Meat</source>
         <translation>C. semigr.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>H Meat</source>
         <translation>C. grasosa</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Vegies</source>
         <translation>Verduras</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Fruit</source>
         <translation>Fruta</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>S Milk</source>
         <translation>L. descr.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>L Milk</source>
         <translation>L. semid.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>W Milk</source>
         <translation>L. entera</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Fats</source>
         <translation>Grasa</translation>
     </message>
     <message>
-        <location filename="../src/print/MealPlanPrintout.cpp" line="+22"/>
         <source>        Date: _______________  Calories: </source>
         <translation>       Fecha: _______________  Calorías: </translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>  Name: _______________________</source>
         <translation>  Nombre: _____________________</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>    NOTES: __________________________________________________________________</source>
         <translation>    NOTAS: __________________________________________________________________</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>BREAKFAST</source>
         <translation>DESAYUNO</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>LUNCH</source>
         <translation>COMIDA</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>DINNER</source>
         <translation>CENA</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>SNACK</source>
         <translation>COLACIÓN</translation>
     </message>
     <message>
-        <location filename="../src/print/PdfFileDestination.cpp" line="+16"/>
         <source>&quot;%1&quot; could not be written (%2).</source>
         <translation>No se pudo escribir «%1» (%2).</translation>
     </message>
     <message>
-        <location filename="../src/print/QtPrinterDevice.cpp" line="+61"/>
-        <location line="+72"/>
         <source>The sheet could not be laid out.</source>
         <translation>No se pudo componer la hoja.</translation>
     </message>
     <message>
-        <location line="-30"/>
         <source>The sheet could not continue on a new page.</source>
         <translation>La hoja no pudo continuar en una página nueva.</translation>
     </message>
@@ -617,22 +490,18 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
 <context>
     <name>SheetCommands</name>
     <message>
-        <location filename="../src/shell/SheetCommands.cpp" line="+57"/>
         <source>No printer is installed; the sheet can go to a PDF file.</source>
         <translation>No hay ninguna impresora instalada; la hoja puede ir a un archivo PDF.</translation>
     </message>
     <message>
-        <location line="+41"/>
         <source>Save the meal-plan sheet as PDF</source>
         <translation>Guardar la hoja del plan de comidas como PDF</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>PDF documents (*.pdf)</source>
         <translation>Documentos PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>The sheet is waiting in the queue of printer &quot;%1&quot;: %2
 
 It prints once the printer can print again. To drop it, cancel the job in the system&apos;s printer settings.</source>
@@ -641,12 +510,10 @@ It prints once the printer can print again. To drop it, cancel the job in the sy
 Se imprimirá cuando la impresora pueda volver a imprimir. Para descartarla, cancele el trabajo en la configuración de impresoras del sistema.</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>meal-plan.pdf</source>
         <translation>plan-de-comidas.pdf</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>meal-plan-%1kcal.pdf</source>
         <translation>plan-de-comidas-%1kcal.pdf</translation>
     </message>

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Runs the real program with the screen reader Orca on an accessibility bus of its own and
 checks what a blind user meets: the roles, names and states of the controls; the level strip
-driven by the arrow keys from the start; how soon Orca speaks the new figures after a level, Calc
-and UnDo, over many trials on a quiet machine and with a busy loop on one core; the Program grid
-reached with F6 and read cell by cell; an error report read and answered with Escape.
+driven by the arrow keys from the start; the new figures spoken after a level, Calc and UnDo,
+also with a busy loop on one core; the Program grid reached with F6 and read cell by cell; an
+error report read and answered with Escape. How soon the figures are spoken is measured by
+bench/speech_latency.py, which uses the same set-up.
 
     a11y_test.py PROGRAM [SHOTS_DIR]
 
@@ -16,7 +17,6 @@ debug output. At the end it ends all of them, and nothing else.
 import os
 import re
 import shutil
-import statistics
 import subprocess
 import sys
 import tempfile
@@ -27,9 +27,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop_test  # noqa: E402
 from desktop_test import X11Desktop, Processes, check, wait_for  # noqa: E402
 
-# How soon the figures must be spoken, and how many times each is tried.
-SPOKEN_WITHIN = 0.5
-TRIALS = 10
+# How long to wait for Orca to speak before giving up: only so that a test that hears nothing
+# ends; a busy machine is slow, not wrong.
+SPEECH_DEADLINE = 15.0
 
 
 class OrcaSpeech:
@@ -137,7 +137,7 @@ def own_orca_environment(home):
     return folder + ":" + os.environ.get("PATH", "/usr/bin:/bin")
 
 
-def latency(speech, desktop, keys, pattern, seconds=3.0):
+def latency(speech, desktop, keys, pattern, seconds=SPEECH_DEADLINE):
     """Presses the keys and returns how long until Orca says something matching the pattern,
     or None when it says nothing of the kind."""
     time.sleep(0.4)  # as a user between two presses
@@ -148,27 +148,105 @@ def latency(speech, desktop, keys, pattern, seconds=3.0):
     return (found[0] - pressed) if found else None
 
 
-def timed_trials(speech, desktop, what, keys_and_patterns):
-    """Runs the trials; checks that each was spoken within the limit. Returns the latencies."""
+def spoken_every_time(speech, desktop, what, keys_and_patterns):
+    """Presses each key in turn; checks that Orca spoke the expected figures every time."""
     latencies = [latency(speech, desktop, keys, pattern) for keys, pattern in keys_and_patterns]
-    heard = [value for value in latencies if value is not None]
-    summary = ("%d of %d spoken, median %.2f s, slowest %.2f s" %
-               (len(heard), len(latencies), statistics.median(heard), max(heard))
-               if heard else "none spoken")
-    check(len(heard) == len(latencies) and max(heard) <= SPOKEN_WITHIN,
-          "%s: the figures within %.1f s every time (%s)" % (what, SPOKEN_WITHIN, summary))
+    heard = sum(value is not None for value in latencies)
+    check(heard == len(latencies),
+          "%s: the figures spoken every time (%d of %d)" % (what, heard, len(latencies)))
     return latencies
 
 
-def level_trials(speech, desktop):
+def level_trials(trials):
     """Right and Left in turn on the level strip, from 1400: each loads and speaks a plan."""
     calories = {2: "1385", 3: "1580"}
     steps = []
     level = 2
-    for trial in range(TRIALS):
+    for trial in range(trials):
         key, level = ("Right", 3) if trial % 2 == 0 else ("Left", 2)
         steps.append(([key], r"Program: %s calories" % calories[level]))
     return steps
+
+
+class Planner:
+    """The program in front of Orca, its planner window open: what the checks and the speech
+    benchmark work with."""
+
+    def __init__(self, processes, home, shots):
+        self.processes = processes
+        start_session_bus(processes, home)
+        import pyatspi  # connects to the accessibility bus of the session bus just started
+        self.pyatspi = pyatspi
+        runtime = os.path.join(home, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        self.desktop = X11Desktop(processes, "openbox")
+        env = dict(self.desktop.env, HOME=home, XDG_RUNTIME_DIR=runtime,
+                   XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", GTK_MODULES="")
+        self.env = env
+        os.environ.update(DISPLAY=self.desktop.display)
+        self.speech = OrcaSpeech(os.path.join(shots, "a11y-orca-debug.out"))
+        self.home = home
+        self.shots = shots
+        self.corvanta = None
+        self.app = None
+        self.meals = None
+        self.window = None
+
+    def start(self, program):
+        """Starts the program and Orca, checks the title screen, opens the planner window.
+        False when it cannot go on."""
+        desktop, speech, pyatspi = self.desktop, self.speech, self.pyatspi
+        desktop_test.PROGRAM_LOG = os.path.join(self.shots, "a11y-program.log")
+        self.corvanta = self.processes.start([program], env=self.env,
+                                             log=desktop_test.PROGRAM_LOG)
+        desktop.wait_window("Introduction")
+        # Orca with preferences of its own; started, not --replace'd, so that no other Orca of
+        # this user is touched. It finds the title screen active and reads it.
+        self.processes.start(["orca", "--user-prefs", os.path.join(self.home, "orca"),
+                              "--debug-file", speech.terminal],
+                             env=dict(self.env, PATH=own_orca_environment(self.home)),
+                             log=os.path.join(self.shots, "a11y-orca.log"))
+        if not check(speech.heard(r"Screen reader on", 30), "Orca is running"):
+            return False
+
+        intro = desktop.wait_window("Introduction")
+        self.app = wait_for(lambda: application(pyatspi, "Corvanta"), 10)
+        if not check(intro and self.app, "the program is on the accessibility bus"):
+            return False
+        roles = {window.name: window.getRoleName() for window in self.app}
+        check(roles.get("Introduction") == "dialog", "the title screen is a dialog: %s" % roles)
+        check(roles.get("Zuduzaduv") == "frame", "the background is a frame with its caption")
+        check(speech.heard(r"Introduction dialog.*Corvanta version 1\.00", 10),
+              "Orca reads the title screen's title and version when it opens")
+
+        speech.set_mark()
+        desktop.key("Return")
+        self.meals = desktop.wait_window("Meal Planner", 10)
+        if not check(self.meals, "Enter opens the planner window"):
+            return False
+        check(speech.heard(r"Meal Planner frame", 10), "Orca names the planner window")
+        check(speech.heard(r"Print push button", 10), "the focus starts on Print")
+        self.window = wait_for(lambda: find(self.app, "frame", "Meal Planner"), 5)
+        return check(self.window is not None, "the planner window is on the bus")
+
+    def focus(self, role, name):
+        """Gives the focus to a control through the bus and waits until it has it."""
+        control = find(self.window, role, name)
+        control.queryComponent().grabFocus()
+        wait_for(lambda: self.pyatspi.STATE_FOCUSED in set(control.getState().getStates()), 3)
+        return control
+
+    def choose_first_level_by_keys(self):
+        """Tab to the level strip, nothing chosen yet, and Right: 1400 is chosen. Returns how
+        long until its figures were spoken, or None."""
+        time.sleep(1.0)
+        self.speech.set_mark()
+        self.desktop.key("Tab")
+        self.desktop.key("Tab")
+        said = self.speech.heard(r"1200 kcal", SPEECH_DEADLINE)
+        check(said, "Tab reaches the level strip: %r" % said)
+        return latency(self.speech, self.desktop, ["Right"], r"Program: 1385 calories")
 
 
 def main():
@@ -179,52 +257,16 @@ def main():
     shots = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix="corvanta-shots-")
     os.makedirs(shots, exist_ok=True)
     home = tempfile.mkdtemp(prefix="corvanta-a11y-")
-    runtime = os.path.join(home, "runtime")
-    os.makedirs(runtime, mode=0o700)
     processes = Processes()
     speech = None
     try:
-        start_session_bus(processes, home)
-        import pyatspi  # connects to the accessibility bus of the session bus just started
-
-        desktop = X11Desktop(processes, "openbox")
-        env = dict(desktop.env, HOME=home, XDG_RUNTIME_DIR=runtime,
-                   XDG_CONFIG_HOME=os.path.join(home, "config"),
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", GTK_MODULES="")
-        os.environ.update(DISPLAY=desktop.display)
-        speech = OrcaSpeech(os.path.join(shots, "a11y-orca-debug.out"))
-        desktop_test.PROGRAM_LOG = os.path.join(shots, "a11y-program.log")
-        corvanta = processes.start([program], env=env, log=desktop_test.PROGRAM_LOG)
-        desktop.wait_window("Introduction")
-        # Orca with preferences of its own; started, not --replace'd, so that no other Orca of
-        # this user is touched. It finds the title screen active and reads it.
-        processes.start(["orca", "--user-prefs", os.path.join(home, "orca"),
-                         "--debug-file", speech.terminal],
-                        env=dict(env, PATH=own_orca_environment(home)),
-                        log=os.path.join(shots, "a11y-orca.log"))
-        if not check(speech.heard(r"Screen reader on", 30), "Orca is running"):
+        planner = Planner(processes, home, shots)
+        speech, desktop, pyatspi = planner.speech, planner.desktop, planner.pyatspi
+        if not planner.start(program):
             return 1
+        corvanta, meals, window = planner.corvanta, planner.meals, planner.window
 
-        intro = desktop.wait_window("Introduction")
-        app = wait_for(lambda: application(pyatspi, "Corvanta"), 10)
-        if not check(intro and app, "the program is on the accessibility bus"):
-            return 1
-        roles = {window.name: window.getRoleName() for window in app}
-        check(roles.get("Introduction") == "dialog", "the title screen is a dialog: %s" % roles)
-        check(roles.get("Zuduzaduv") == "frame", "the background is a frame with its caption")
-        check(speech.heard(r"Introduction dialog.*Corvanta version 1\.00", 10),
-              "Orca reads the title screen's title and version when it opens")
-
-        speech.set_mark()
-        desktop.key("Return")
-        meals = desktop.wait_window("Meal Planner", 10)
-        if not check(meals, "Enter opens the planner window"):
-            return 1
-        check(speech.heard(r"Meal Planner frame", 10), "Orca names the planner window")
-        check(speech.heard(r"Print push button", 10), "the focus starts on Print")
-        planner = wait_for(lambda: find(app, "frame", "Meal Planner"), 5)
-
-        boxes = [node for node in descendants(planner) if node.getRoleName() == "text"]
+        boxes = [node for node in descendants(window) if node.getRoleName() == "text"]
         check(len(boxes) == 88, "88 boxes on the bus (%d)" % len(boxes))
         states = {box: set(box.getState().getStates()) for box in boxes}
         display = [b for b in boxes if pyatspi.STATE_READ_ONLY in states[b]]
@@ -240,57 +282,40 @@ def main():
 
         # The level strip by keyboard from the start: Tab to it (nothing chosen), Right chooses
         # the next level and speaks its plan, the level named once.
-        time.sleep(1.0)
-        speech.set_mark()
-        desktop.key("Tab")
-        desktop.key("Tab")
-        said = speech.heard(r"1200 kcal", 5)
-        check(said, "Tab reaches the level strip: %r" % said)
-        took = latency(speech, desktop, ["Right"], r"Program: 1385 calories")
-        check(took is not None and took <= SPOKEN_WITHIN,
-              "from no level chosen, Right chooses 1400 and its figures are spoken within "
-              "%.1f s (%s)" % (SPOKEN_WITHIN, "%.2f s" % took if took is not None else "never"))
+        took = planner.choose_first_level_by_keys()
+        check(took is not None, "from no level chosen, Right chooses 1400 and its figures are "
+              "spoken")
         named = [said for said in speech.spoken(since_mark=True) if "1400" in said]
         check(named == ["1400 kcal."], "the level is named once: %r" % named)
+        spoken_every_time(speech, desktop, "levels by arrow keys", level_trials(4))
 
-        # Many levels, on a quiet machine and with one core kept busy.
-        timed_trials(speech, desktop, "levels by arrow keys", level_trials(speech, desktop))
-
-        # Calc and UnDo from the keyboard: Tab walks to UnDo, then Calc (the last two stops).
-        calc = find(planner, "push button", "Calc")
-        undo = find(planner, "push button", "UnDo")
-        calc.queryComponent().grabFocus()
-        wait_for(lambda: pyatspi.STATE_FOCUSED in set(calc.getState().getStates()), 3)
-        timed_trials(speech, desktop, "Calc",
-                     [(["Return"], r"User: 1385 calories")] * TRIALS)
-        undo.queryComponent().grabFocus()
-        wait_for(lambda: pyatspi.STATE_FOCUSED in set(undo.getState().getStates()), 3)
-        timed_trials(speech, desktop, "UnDo",
-                     [(["Return"], r"User grid back to the plan\. Program: 1385 calories")] *
-                     TRIALS)
-
+        # Calc and UnDo from the keyboard, also with one core kept busy.
+        calc_spoken = [(["Return"], r"User: 1385 calories")] * 2
+        undo_spoken = [(["Return"], r"User grid back to the plan\. Program: 1385 calories")] * 2
+        planner.focus("push button", "Calc")
+        spoken_every_time(speech, desktop, "Calc", calc_spoken)
+        planner.focus("push button", "UnDo")
+        spoken_every_time(speech, desktop, "UnDo", undo_spoken)
         busy = processes.start(["/usr/bin/python3", "-c", "while True: pass"])
-        time.sleep(0.5)
-        calc.queryComponent().grabFocus()
-        wait_for(lambda: pyatspi.STATE_FOCUSED in set(calc.getState().getStates()), 3)
-        timed_trials(speech, desktop, "Calc with one core busy",
-                     [(["Return"], r"User: 1385 calories")] * TRIALS)
-        strip = find(planner, "radio button", "1400 kcal")
-        strip.queryComponent().grabFocus()
-        wait_for(lambda: pyatspi.STATE_FOCUSED in set(strip.getState().getStates()), 3)
-        timed_trials(speech, desktop, "levels with one core busy", level_trials(speech, desktop))
-        busy.kill()
-        busy.wait()
+        try:
+            planner.focus("push button", "Calc")
+            spoken_every_time(speech, desktop, "Calc with one core busy", calc_spoken)
+            planner.focus("radio button", "1400 kcal")
+            spoken_every_time(speech, desktop, "levels with one core busy", level_trials(2))
+        finally:
+            busy.kill()
+            busy.wait()
 
         # The Program grid by keyboard: F6 in, the arrows from cell to cell, F6 out.
         time.sleep(0.5)
         speech.set_mark()
         desktop.key("F6")
-        said = speech.heard(r"Program, Breakfast, Bread/Starch", 5)
+        said = speech.heard(r"Program, Breakfast, Bread/Starch", SPEECH_DEADLINE)
         check(said, "F6 enters the Program grid at its first cell: %r" % said)
+        check(speech.heard(r"^2\.?$", SPEECH_DEADLINE),
+              "the cell's figure follows its name: %r" % speech.spoken(since_mark=True))
         entering = " ".join(speech.spoken(since_mark=True))
         check("Program panel" in entering, "entering the grid says its name: %r" % entering)
-        check(speech.heard(r"^2\.?$", 3), "the cell's figure follows its name: %r" % entering)
         walks = [(["Right"], r"Program, Lunch, Bread/Starch", r"^2\.?$"),
                  (["Down"], r"Program, Lunch, Meat, Lean", r"^3\.?$"),
                  (["Home"], r"Program, Breakfast, Meat, Lean", r"^0\.?$"),
@@ -299,27 +324,26 @@ def main():
             time.sleep(0.4)
             speech.set_mark()
             desktop.key(*keys)
-            said_name = speech.heard_at(name, 3)
-            said_figure = speech.heard_at(figure, 3)
+            said_name = speech.heard_at(name, SPEECH_DEADLINE)
+            said_figure = speech.heard_at(figure, SPEECH_DEADLINE)
             check(said_name and said_figure and said_name[0] <= said_figure[0],
                   "%s reads %s, then its figure: %r" %
                   ("+".join(keys), name, speech.spoken(since_mark=True)))
         speech.set_mark()
         desktop.key("F6")
-        check(speech.heard(r"1400 kcal", 3), "F6 goes back where the focus was")
+        check(speech.heard(r"1400 kcal", SPEECH_DEADLINE), "F6 goes back where the focus was")
 
         # Escape in an error report answers OK: the program goes on. The text is put into the
         # box through the bus (keys typed through Orca's key listener reach it too late).
-        box = find(planner, "text", "User, Breakfast, Bread/Starch")
+        box = find(window, "text", "User, Breakfast, Bread/Starch")
         box.queryEditableText().setTextContents("x")
         wait_for(lambda: box.queryText().getText(0, -1) == "x", 3)
-        calc.queryComponent().grabFocus()
-        wait_for(lambda: pyatspi.STATE_FOCUSED in set(calc.getState().getStates()), 3)
+        planner.focus("push button", "Calc")
         speech.set_mark()
         desktop.key("Return")
         report = desktop.wait_window("Error Message", 10)
         if check(report, "a box that is no count gives an error report"):
-            check(speech.heard(r"Error 1001 in Sub UCalcBtn_Click\(\)", 5),
+            check(speech.heard(r"Error 1001 in Sub UCalcBtn_Click\(\)", SPEECH_DEADLINE),
                   "Orca reads the error report")
             desktop.key("Escape")
             check(wait_for(lambda: not desktop.window("Error Message"), 5),

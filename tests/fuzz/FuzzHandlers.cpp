@@ -2,10 +2,10 @@
 // arbitrary texts typed into the User boxes, dialogs answered without ending the program and a
 // printer that may fail. After every step it checks what must always hold.
 #include "core/CountConversion.h"
-#include "planner/MemoryFieldModel.h"
-#include "planner/Planner.h"
-#include "platform/ErrorReport.h"
-#include "print/MealPlanPrintout.h"
+#include "handlers/ErrorReport.h"
+#include "handlers/MealsHandlers.h"
+#include "handlers/MemoryFieldModel.h"
+#include "printing/MealPlanPrintout.h"
 #include "support/PrintingPlannerWindow.h"
 #include "support/ScriptedDialogs.h"
 
@@ -39,7 +39,7 @@ std::vector<std::string> texts(const FieldModel& model, bool program) {
 std::vector<std::string> planTexts(int level) {
     MemoryFieldModel model;
     test::ScriptedDialogs dialogs;
-    Planner(model, dialogs, dialogs).loadPlan(level);
+    MealsHandlers(model, dialogs, dialogs).loadPlan(level);
     return texts(model, true);
 }
 

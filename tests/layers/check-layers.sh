@@ -5,7 +5,7 @@
 # The folders from the bottom up; each may include only itself and those before it.
 set -euo pipefail
 source_dir=${1:?usage: check-layers.sh SOURCE_DIR}
-layers=(core platform planner print shell)
+layers=(core handlers windows printing app)
 
 rank() {
     local i

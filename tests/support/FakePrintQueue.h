@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Failure.h"
-#include "print/PrintQueue.h"
+#include "printing/PrintQueue.h"
 
 #include <optional>
 #include <string>

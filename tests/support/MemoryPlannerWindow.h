@@ -1,7 +1,7 @@
 #pragma once
 
-#include "planner/MemoryFieldModel.h"
-#include "planner/Planner.h"
+#include "handlers/MealsHandlers.h"
+#include "handlers/MemoryFieldModel.h"
 #include "support/ScriptedDialogs.h"
 
 #include <string>
@@ -23,7 +23,7 @@ inline std::vector<std::string> allTexts(const FieldModel& model) {
 struct MemoryPlannerWindow {
     MemoryFieldModel model;
     ScriptedDialogs dialogs;
-    Planner planner{model, dialogs, dialogs};
+    MealsHandlers planner{model, dialogs, dialogs};
 
     // What a click on an option button does: the button turns on, then its handler runs.
     void chooseLevel(int index) {

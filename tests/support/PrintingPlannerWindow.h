@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/MealPlanPrintout.h"
+#include "printing/MealPlanPrintout.h"
 #include "support/MemoryPlannerWindow.h"
 #include "support/RecordingPrinter.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Failure.h"
-#include "platform/PrinterDevice.h"
+#include "handlers/PrinterDevice.h"
 
 #include <string>
 #include <vector>

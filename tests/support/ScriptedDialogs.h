@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Dialogs.h"
-#include "platform/ErrorReport.h"
-#include "platform/Program.h"
-#include "platform/Version.h"
+#include "handlers/Dialogs.h"
+#include "handlers/ErrorReport.h"
+#include "handlers/Program.h"
+#include "handlers/Version.h"
 
 #include <deque>
 #include <string>

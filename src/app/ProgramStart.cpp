@@ -1,0 +1,222 @@
+#include "app/ProgramStart.h"
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/Languages.h"
+#include "core/Translation.h"
+#include "handlers/MealsHandlers.h"
+#include "handlers/MemoryFieldModel.h"
+#include "handlers/Version.h"
+#include "printing/CupsPrintQueue.h"
+#include "printing/MealPlanPrintout.h"
+#include "printing/Paper.h"
+#include "printing/PdfFileDestination.h"
+#include "printing/PdfSheetDevice.h"
+#include "printing/PrinterDestination.h"
+#include "printing/SheetCommands.h"
+#include "windows/Announcement.h"
+#include "windows/ApplicationIcon.h"
+#include "windows/Colours.h"
+#include "windows/Fonts.h"
+#include "windows/QtDialogs.h"
+#include "windows/QtProgram.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <cstdio>
+
+namespace corvanta {
+namespace {
+
+void nameTheProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("Corvanta"));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(kVersionString.data()));
+}
+
+void say(std::FILE* stream, const QString& text) {
+    std::fputs(qPrintable(text), stream);
+    if (!text.endsWith(QLatin1Char('\n'))) {
+        std::fputc('\n', stream);
+    }
+}
+
+// Whether the user named Qt's platform on the command line.
+bool platformArgument(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("-platform")) ||
+           arguments.contains(QStringLiteral("--platform"));
+}
+
+// Whether a window can be shown: Qt's platform is chosen (QT_QPA_PLATFORM or -platform), or a
+// desktop session names its display.
+bool haveDisplay(const QStringList& arguments) {
+    if (platformArgument(arguments)) {
+        return true;
+    }
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platform.startsWith(QLatin1String("xcb"))) {
+        return !qEnvironmentVariableIsEmpty("DISPLAY");
+    }
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    }
+    return !platform.isEmpty() || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// The handlers' dialogs with no one to answer them: a box is noted (an error report's
+// description kept) and answered with what ends nothing.
+class UnattendedDialogs : public Dialogs, public QtProgram {
+public:
+    std::vector<std::string> failures;
+
+    Answer show(const Message& message) override {
+        failures.push_back(description(message.text));
+        return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    }
+    void beep() override {}
+
+private:
+    // The description in an error report, whose third line is "Error = '<description>'" in the
+    // user's language; any other text as it is.
+    static std::string description(const std::string& text) {
+        const std::string line = translate("ErrorReport", "Error = '%1'");
+        const std::size_t hole = line.find("%1");
+        if (hole == std::string::npos) {
+            return text;
+        }
+        const std::string opening = "\n\r" + line.substr(0, hole);
+        const std::string closing = line.substr(hole + 2) + "\n\r";
+        const std::size_t start = text.find(opening);
+        const std::size_t end = text.rfind(closing);
+        if (start == std::string::npos || end == std::string::npos || end <= start) {
+            return text;
+        }
+        return text.substr(start + opening.size(), end - start - opening.size());
+    }
+};
+
+// The sheet of a built-in plan, calculated as Calc does, written to a PDF file.
+int writeSheet(int argc, char* argv[], const CommandLine& sheet) {
+    // Laying text out needs Qt's fonts, which need a platform: with none chosen, the one that
+    // shows nothing, so that no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    nameTheProgram();
+    installTranslations();
+    installFontSubstitutes();
+
+    MemoryFieldModel plan;
+    UnattendedDialogs unattended;
+    MealsHandlers planner(plan, unattended, unattended);
+    plan.selectOption(sheet.level);
+    planner.OptBtn_Click(sheet.level);
+    planner.UCalcBtn_Click();
+
+    const QPageSize paper = sheet.paper == CommandLine::Paper::A4 ? QPageSize(QPageSize::A4)
+                            : sheet.paper == CommandLine::Paper::Letter
+                                ? QPageSize(QPageSize::Letter)
+                                : localePaper();
+    PdfFileDestination file(sheet.pdfPath, paper);
+    PdfSheetDevice device(file);
+    MealPlanPrintout(plan, unattended, unattended, device).printSheet();
+    if (!unattended.failures.empty()) {
+        say(stderr, QStringLiteral("Corvanta: %1")
+                        .arg(QString::fromStdString(unattended.failures.front())));
+        return kNotWritten;
+    }
+    return 0;
+}
+
+// On GNOME's Wayland session the windows go through X11 (XWayland) unless the user chose a
+// platform: a Wayland client cannot place its windows, and GNOME's compositor opens them where
+// it sees fit, the title screen and the planner not centred and the title screen often without
+// the keyboard. KDE's compositor centres them itself, and other compositors keep them in front
+// of the background as Wayland windows; there they stay native. QT_QPA_PLATFORM, or -platform,
+// always wins.
+void preferPlacedWindows(const QStringList& arguments) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || platformArgument(arguments)) {
+        return;
+    }
+    const QStringList desktops =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (desktops.contains(QStringLiteral("GNOME"), Qt::CaseInsensitive) &&
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+}
+
+int showWindows(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    nameTheProgram();
+    installTranslations();
+    // Lets Wayland and X11 shells match the windows to the desktop entry. The display name is
+    // left to default to the application name: set explicitly, Qt would append it to every
+    // window caption.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.corvanta.Corvanta"));
+
+    setApplicationIconSoon();
+    installFontSubstitutes();
+    installAccessibleRoles();
+    // The windows' colours are laid out against a light window: keep one under a dark theme.
+    QApplication::setPalette(lightPalette());
+
+    QtDialogs dialogs;
+    QtProgram program;
+    auto printQueue = std::make_shared<CupsPrintQueue>();
+    PrinterDestination defaultPrinter(printQueue, std::nullopt, showWaitingNotice);
+    PdfSheetDevice printer(defaultPrinter);
+    Application corvanta(dialogs, program, printer, printQueue);
+    corvanta.start();
+    QApplication::exec();
+    return 0;
+}
+
+} // namespace
+
+int runProgram(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const CommandLine command = readCommandLine(arguments);
+    switch (command.action) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Mistake: {
+        // Read again once the application can name the program as it was called and speak the
+        // user's language.
+        const QCoreApplication app(argc, argv);
+        nameTheProgram();
+        installTranslations();
+        const CommandLine again = readCommandLine(arguments);
+        if (again.action == CommandLine::Action::Help) {
+            say(stdout, again.text);
+            return 0;
+        }
+        say(stderr, QStringLiteral("Corvanta: %1").arg(again.text));
+        return kArgumentMistake;
+    }
+    case CommandLine::Action::Version:
+        say(stdout, QStringLiteral("Corvanta %1").arg(QString::fromUtf8(kVersionString.data())));
+        return 0;
+    case CommandLine::Action::Pdf:
+        return writeSheet(argc, argv, command);
+    case CommandLine::Action::Windows:
+        break;
+    }
+    if (!haveDisplay(arguments)) {
+        const QCoreApplication app(argc, argv);
+        installTranslations();
+        say(stderr, QCoreApplication::translate(
+                        "ProgramStart",
+                        "Corvanta needs a graphical session (an X11 or Wayland desktop): start "
+                        "it from your desktop, or on a virtual screen with xvfb-run Corvanta."));
+        return 1;
+    }
+    preferPlacedWindows(arguments);
+    return showWindows(argc, argv);
+}
+
+} // namespace corvanta

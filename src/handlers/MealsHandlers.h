@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/CountConversion.h"
+#include "core/FoodGroup.h"
+#include "core/Translation.h"
+
+#include <string_view>
+
+namespace corvanta {
+
+class Dialogs;
+class FieldModel;
+class Program;
+class WindowPlacement;
+
+// The planner window's routines and handlers, working on its field model: loading a level's
+// plan, a food group's day total, and the handlers of the window's load step, the option
+// buttons and the UnDo, Calc and Done buttons.
+class MealsHandlers {
+public:
+    // `marks` are the decimal marks the user's counts may carry.
+    MealsHandlers(FieldModel& fields, Dialogs& dialogs, Program& program,
+                  DecimalMarks marks = DecimalMarks::Point)
+        : fields_(fields)
+        , dialogs_(dialogs)
+        , program_(program)
+        , marks_(marks) {}
+
+    // Loads the built-in plan of a calorie level (1..10) into both grids, writes their day
+    // totals, the stored summary into the Program result boxes and a single space into each User
+    // result box. Throws std::out_of_range for any other level.
+    void loadPlan(int level);
+
+    // Recomputes the day total of a food group's User-grid row from the row's four meal boxes.
+    // A meal box that is not a count throws the not-a-count failure; the day-total box then
+    // keeps its text.
+    void dayTotal(FoodGroup group);
+
+    void Form_Load(WindowPlacement& window);
+    void OptBtn_Click(int index);
+    void UnDo_Click();
+    void UCalcBtn_Click();
+    void Done_Click();
+
+private:
+    FieldModel& fields_;
+    Dialogs& dialogs_;
+    Program& program_;
+    DecimalMarks marks_;
+};
+
+// The messages and questions of the handlers, in English; translated in the context "Messages".
+// Shown by UnDo and Calc before a calorie level is chosen.
+inline constexpr std::string_view kChooseLevelFirst =
+    QT_TRANSLATE_NOOP("Messages", "You must make a Calorie selection first");
+inline constexpr std::string_view kExitQuestion =
+    QT_TRANSLATE_NOOP("Messages", "Are you sure you want to EXIT the program");
+
+// Whether a calorie level has been chosen; if not, beeps and shows the refusal, one of the
+// texts of the context "Messages", in the user's language.
+bool levelChosenOrRefuse(const FieldModel& fields, Dialogs& dialogs, std::string_view refusal);
+
+} // namespace corvanta

@@ -1,0 +1,135 @@
+#include "printing/SheetCommands.h"
+
+#include "core/ServingPlans.h"
+#include "handlers/Dialogs.h"
+#include "handlers/MealsHandlers.h"
+#include "printing/MealPlanPrintout.h"
+#include "printing/OffThread.h"
+#include "printing/Paper.h"
+#include "printing/PdfFileDestination.h"
+#include "printing/PdfSheetDevice.h"
+#include "printing/PrinterChooser.h"
+#include "printing/PrinterDestination.h"
+#include "windows/MealsWindow.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace corvanta {
+namespace {
+
+// Prints or saves the sheet to one destination: through Print's own question, or straight.
+void sheetTo(SheetDestination& destination, const MealsWindow& window, Dialogs& dialogs,
+             Program& program, bool ask) {
+    PdfSheetDevice device(destination);
+    MealPlanPrintout printout(window, dialogs, program, device, window.decimalMarks());
+    if (ask) {
+        printout.Print_Click();
+    } else {
+        printout.printSheet();
+    }
+}
+
+} // namespace
+
+SheetCommands::SheetCommands(MealsWindow& window, Dialogs& dialogs, Program& program,
+                             std::shared_ptr<PrintQueue> queue)
+    : window_(window)
+    , dialogs_(dialogs)
+    , program_(program)
+    , queue_(std::move(queue)) {}
+
+void SheetCommands::printTo() {
+    if (!levelChosenOrRefuse(window_, dialogs_, kBoxesEmpty)) {
+        return;
+    }
+    std::vector<PrinterListing> printers;
+    QString unavailable;
+    try {
+        printers = runOffThread([queue = queue_] { return queue->printers(); },
+                                kPrintServiceAnswerWithin, printServiceSilent());
+        if (printers.empty()) {
+            unavailable = QCoreApplication::translate(
+                "SheetCommands", "No printer is installed; the sheet can go to a PDF "
+                                 "file.");
+        }
+    } catch (const Failure& failure) {
+        unavailable = QString::fromStdString(failure.description());
+    }
+    const std::optional<SheetChoice> choice = PrinterChooser::ask(printers, unavailable, &window_);
+    if (!choice) {
+        return;
+    }
+    if (choice->kind == SheetChoice::Kind::PdfFile) {
+        const QString path = askPdfPath();
+        if (!path.isEmpty()) {
+            PdfFileDestination file(path, localePaper());
+            sheetTo(file, window_, dialogs_, program_, true);
+        }
+        return;
+    }
+    PrinterDestination printer(queue_, choice->printer, showWaitingNotice);
+    sheetTo(printer, window_, dialogs_, program_, true);
+}
+
+void SheetCommands::saveAsPdf() {
+    if (!levelChosenOrRefuse(window_, dialogs_, kBoxesEmpty)) {
+        return;
+    }
+    const QString path = askPdfPath();
+    if (path.isEmpty()) {
+        return;
+    }
+    PdfFileDestination file(path, localePaper());
+    sheetTo(file, window_, dialogs_, program_, false);
+}
+
+QString SheetCommands::askPdfPath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    QFileDialog dialog(
+        &window_, QCoreApplication::translate("SheetCommands", "Save the meal-plan sheet as PDF"),
+        folder, QCoreApplication::translate("SheetCommands", "PDF documents (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("SavePdfDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(suggestedPdfName(window_.chosenLevel()));
+    // An existing file is replaced only when the user says so: the dialog asks.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void showWaitingNotice(const std::string& printer, const std::string& why) {
+    auto* box = new QMessageBox(
+        QMessageBox::Information, QString::fromLatin1(kApplicationTitle.data()),
+        QCoreApplication::translate("SheetCommands",
+                                    "The sheet is waiting in the queue of printer \"%1\": %2\n\n"
+                                    "It prints once the printer can print again. To drop it, "
+                                    "cancel the job in the system's printer settings.")
+            .arg(QString::fromStdString(printer), QString::fromStdString(why)),
+        QMessageBox::Ok, QApplication::activeWindow());
+    box->setObjectName(QStringLiteral("WaitingNotice"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
+QString suggestedPdfName(int level) {
+    if (level < kFirstLevel || level > kLastLevel) {
+        return QCoreApplication::translate("SheetCommands", "meal-plan.pdf");
+    }
+    return QCoreApplication::translate("SheetCommands", "meal-plan-%1kcal.pdf")
+        .arg(dailyTargetKcal(level));
+}
+
+} // namespace corvanta

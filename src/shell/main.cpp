@@ -1,5 +1,0 @@
-#include "shell/ProgramStart.h"
-
-int main(int argc, char* argv[]) {
-    return corvanta::runProgram(argc, argv);
-}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "handlers/FieldModel.h"
+#include "handlers/MealsHandlers.h"
+#include "windows/FormWindow.h"
+
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <optional>
+
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace corvanta {
+
+class Announcement;
+class Dialogs;
+class Program;
+
+// A place in the Program grid as the keyboard moves through it: its row, and its column, the
+// result figures standing as one more column to the right of the grid's.
+struct PanePlace {
+    int row;
+    int column;
+};
+
+// The planner window: the calorie-level strip, the Program and User grids with their result
+// boxes, and the Print, Done, Calc and UnDo buttons. It is the Qt implementation of the field
+// model: each box is a QLineEdit whose objectName is the box's name. What Print does is given
+// from outside, by whoever owns the printed sheet.
+class MealsWindow : public FormWindow, public FieldModel {
+public:
+    MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent = nullptr);
+
+    std::string text(Field field) const override;
+    void setText(Field field, std::string_view text) override;
+    bool calorieSelected() const override { return calorieSelected_; }
+    void setCalorieSelected(bool chosen) override { calorieSelected_ = chosen; }
+    bool isOptionOn(int index) const override;
+
+    MealsHandlers& handlers() { return handlers_; }
+    QLineEdit* box(Field field) const { return boxes_.at(field.index()); }
+
+    // The handler of the Print button.
+    void setPrintCommand(std::function<void()> command) { printCommand_ = std::move(command); }
+    // What Ctrl+P does, "Print to…" in the Print button's menu: print to a printer or a PDF file
+    // the user chooses.
+    void setPrintToCommand(std::function<void()> command) { printToCommand_ = std::move(command); }
+    // What Ctrl+Shift+S does, "Save as PDF…" in the Print button's menu.
+    void setSaveAsPdfCommand(std::function<void()> command) {
+        saveAsPdfCommand_ = std::move(command);
+    }
+    // The calorie level whose option button is on; 0 while none is.
+    int chosenLevel() const;
+    // The decimal marks the user's locale lets the counts carry.
+    DecimalMarks decimalMarks() const { return marks_; }
+
+    // The announcement screen readers hear after a plan load and after Calc.
+    const Announcement& announcement() const { return *announcement_; }
+
+protected:
+    void formLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTopControls();
+    void buildCalorieStrip(QWidget* strip);
+    void buildUserGrid(QGroupBox* frame);
+    void buildProgramGrid(QGroupBox* frame);
+    void buildResults(QGroupBox* frame, Grid grid);
+    void buildTabOrder();
+    // The one way a box is made: named, placed, described for screen readers, and display-only
+    // unless the user types into it.
+    void addBox(QWidget* frame, Field field, QRect geometry, const QString& description);
+    // The figures of a grid's result boxes, as one sentence.
+    QString summary(Grid grid) const;
+
+    void buildSheetActions();
+    // Where the screen's available area cannot hold the whole window (a large scale, a small
+    // screen), makes the window as large as it can be; its page then scrolls.
+    void fitToScreen();
+    static void restCursor(QLineEdit* box, Field field);
+
+    // The Program grid as F6 reaches it: where a box stands in it, if it does; entering and
+    // leaving it; and moving from a cell by an arrow key (false for other keys).
+    void buildProgramPane();
+    std::optional<PanePlace> panePlace(const QWidget* widget) const;
+    void enterProgramPane();
+    void leaveProgramPane();
+    bool moveInProgramPane(PanePlace from, int key);
+
+    DecimalMarks marks_;
+    MealsHandlers handlers_;
+    QWidget* page_ = nullptr;
+    std::function<void()> printCommand_;
+    std::function<void()> printToCommand_;
+    std::function<void()> saveAsPdfCommand_;
+    Announcement* announcement_ = nullptr;
+    std::array<QLineEdit*, kFieldCount> boxes_{};
+    QButtonGroup* options_ = nullptr;
+    QPointer<QLineEdit> paneLast_;
+    QPointer<QWidget> paneReturn_;
+    QPushButton* print_ = nullptr;
+    QPushButton* done_ = nullptr;
+    QPushButton* calc_ = nullptr;
+    QPushButton* undo_ = nullptr;
+    bool calorieSelected_ = false;
+};
+
+} // namespace corvanta

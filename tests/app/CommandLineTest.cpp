@@ -1,0 +1,250 @@
+#include "app/CommandLine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace corvanta {
+namespace {
+
+TEST(CommandLineTest, ReadsWhatIsAskedAndSaysWhatIsWrong) {
+    using Action = CommandLine::Action;
+    struct Case {
+        QStringList arguments;
+        Action action;
+        int level;
+        CommandLine::Paper paper;
+        const char* said; // a part of the text for help or a mistake
+    };
+    const Case cases[] = {
+        {{}, Action::Windows, 0, CommandLine::Paper::Locale, ""},
+        {{"-platform", "xcb"}, Action::Windows, 0, CommandLine::Paper::Locale, ""},
+        {{"-style", "fusion", "-reverse"}, Action::Windows, 0, CommandLine::Paper::Locale, ""},
+        {{"--level", "1800", "--pdf", "a.pdf"}, Action::Pdf, 4, CommandLine::Paper::Locale, ""},
+        {{"--pdf", "a.pdf", "--level", "3000", "--paper", "LETTER"},
+         Action::Pdf,
+         10,
+         CommandLine::Paper::Letter,
+         ""},
+        {{"--level=1200", "--pdf=a.pdf", "--paper=a4"}, Action::Pdf, 1, CommandLine::Paper::A4, ""},
+        {{"--help"}, Action::Help, 0, CommandLine::Paper::Locale, "--level <KCAL>"},
+        {{"-h"}, Action::Help, 0, CommandLine::Paper::Locale, "--pdf <FILE>"},
+        {{"--version"}, Action::Version, 0, CommandLine::Paper::Locale, ""},
+        {{"--level", "1700", "--pdf", "a.pdf"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
+         "'1700' is not a calorie level"},
+        {{"--level", "1800.0", "--pdf", "a.pdf"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
+         "is not a calorie level"},
+        {{"--pdf", "a.pdf", "--level"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
+         "Missing value after '--level'"},
+        {{"--level", "1800"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
+         "needs both --level KCAL and --pdf FILE"},
+        {{"--level", "1800", "--pdf", "a.pdf", "--paper", "a5"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
+         "'a5' is not a paper"},
+        {{"--colour"}, Action::Mistake, 0, CommandLine::Paper::Locale, "Unknown option 'colour'"},
+        {{"plan.txt"}, Action::Mistake, 0, CommandLine::Paper::Locale, "Unexpected argument"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLine read =
+            readCommandLine(QStringList{QStringLiteral("Corvanta")} + c.arguments);
+        EXPECT_EQ(read.action, c.action);
+        EXPECT_EQ(read.level, c.level);
+        EXPECT_EQ(read.paper, c.paper);
+        EXPECT_TRUE(read.text.contains(QLatin1String(c.said))) << read.text.toStdString();
+        if (c.action == Action::Mistake) {
+            EXPECT_TRUE(read.text.contains(
+                QStringLiteral("1200, 1400, 1600, 1800, 2000, 2200, 2400, 2600, 2800, 3000")))
+                << "the allowed values are listed";
+        }
+    }
+}
+
+// The real program, run as a user runs it from a terminal with no display.
+struct ProgramRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+ProgramRun runCorvanta(const QStringList& arguments, const QString& locale,
+                       const QString& language = QString()) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_PAPER", "LANGUAGE"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("LANG"), locale);
+    if (!language.isEmpty()) {
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+    }
+    // As a desktop session gives it: Qt warns without one.
+    static const QTemporaryDir runtime;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(CORVANTA_PROGRAM), arguments);
+    ProgramRun run;
+    if (!program.waitForFinished(60000)) {
+        return run;
+    }
+    run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(program.readAllStandardError());
+    return run;
+}
+
+QString pdfInfo(const QString& pdf) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished(30000);
+    return QString::fromUtf8(info.readAllStandardOutput());
+}
+
+QString pdfText(const QString& pdf) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+TEST(CommandLineProgramTest, WritesTheSheetOfALevelWithoutAnyDisplay) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* locale;
+        QStringList paper;
+        const char* size;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", {}, "612 x 792"},
+        {"de_DE.UTF-8", {}, "595 x 842"},
+        {"en_US.UTF-8", {"--paper", "a4"}, "595 x 842"},
+        {"de_DE.UTF-8", {"--paper", "letter"}, "612 x 792"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.paper.join(' ').toStdString());
+        const QString pdf = dir.filePath(QStringLiteral("meal-plan-1800kcal.pdf"));
+        QFile::remove(pdf);
+        const ProgramRun run =
+            runCorvanta(QStringList{QStringLiteral("--level"), QStringLiteral("1800"),
+                                    QStringLiteral("--pdf"), pdf} +
+                            c.paper,
+                        QString::fromLatin1(c.locale));
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        EXPECT_TRUE(pdfInfo(pdf).contains(QLatin1String(c.size))) << pdfInfo(pdf).toStdString();
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Calories: 1795 +Name:"))))
+            << "the calories as after Calc: " << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("NOTES:")), 4);
+    }
+}
+
+TEST(CommandLineProgramTest, AMistakeExitsWithTwoAndWritesNothing) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    for (const QStringList& arguments :
+         {QStringList{"--level", "1700", "--pdf", pdf}, QStringList{"--pdf", pdf, "--level"},
+          QStringList{"--level", "1800", "--pdf", pdf, "--paper", "a3"}, QStringList{"--bogus"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ProgramRun run = runCorvanta(arguments, QStringLiteral("en_US.UTF-8"));
+        EXPECT_EQ(run.status, kArgumentMistake);
+        EXPECT_TRUE(run.err.startsWith(QLatin1String("Corvanta: "))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String("1200, 1400"))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+    }
+}
+
+TEST(CommandLineProgramTest, AFileThatCannotBeWrittenExitsWithOneAndLeavesNoPart) {
+    QTemporaryDir dir;
+    const QString readOnly = dir.filePath(QStringLiteral("read-only"));
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool root = QFileInfo(readOnly).isWritable(); // root writes anywhere
+    QStringList unwritable{dir.filePath(QStringLiteral("no/such/folder/sheet.pdf"))};
+    if (!root) {
+        unwritable << readOnly + QStringLiteral("/sheet.pdf");
+    }
+    for (const QString& pdf : unwritable) {
+        SCOPED_TRACE(pdf.toStdString());
+        const ProgramRun run = runCorvanta(
+            {QStringLiteral("--level"), QStringLiteral("2000"), QStringLiteral("--pdf"), pdf},
+            QStringLiteral("en_US.UTF-8"));
+        EXPECT_EQ(run.status, kNotWritten);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("could not be written")))
+            << run.err.toStdString();
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << "one line";
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+    }
+    EXPECT_TRUE(QDir(readOnly).isEmpty()) << "no part of a file left behind";
+    QFile::setPermissions(readOnly,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST(CommandLineProgramTest, HelpVersionAndNoDisplaySayTheirPiece) {
+    const ProgramRun help = runCorvanta({QStringLiteral("--help")}, QStringLiteral("C.UTF-8"));
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains(QLatin1String("--level <KCAL>"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QLatin1String("--paper <PAPER>")));
+
+    const ProgramRun version =
+        runCorvanta({QStringLiteral("--version")}, QStringLiteral("C.UTF-8"));
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.trimmed(), "Corvanta 1.0.0");
+
+    const ProgramRun windows = runCorvanta({}, QStringLiteral("C.UTF-8"));
+    EXPECT_EQ(windows.status, 1);
+    EXPECT_EQ(windows.err.count(QLatin1Char('\n')), 1) << windows.err.toStdString();
+    EXPECT_TRUE(windows.err.contains(QLatin1String("needs a graphical session")));
+    EXPECT_TRUE(windows.err.contains(QLatin1String("xvfb-run")));
+}
+
+TEST(CommandLineProgramTest, SpeaksTheUsersLanguage) {
+    const QString spanish = QStringLiteral("es_ES.UTF-8");
+    const ProgramRun help = runCorvanta({QStringLiteral("--help")}, spanish, QStringLiteral("es"));
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("planifica las comidas del día")))
+        << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QLatin1String("--level <KCAL>")));
+
+    const ProgramRun mistake =
+        runCorvanta({QStringLiteral("--level"), QStringLiteral("1700"), QStringLiteral("--pdf"),
+                     QStringLiteral("/tmp/never.pdf")},
+                    spanish, QStringLiteral("es"));
+    EXPECT_EQ(mistake.status, kArgumentMistake);
+    EXPECT_TRUE(mistake.err.contains(QStringLiteral("'1700' no es un nivel de calorías")))
+        << mistake.err.toStdString();
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("hoja.pdf"));
+    const ProgramRun sheet = runCorvanta(
+        {QStringLiteral("--level"), QStringLiteral("1200"), QStringLiteral("--pdf"), pdf}, spanish,
+        QStringLiteral("es"));
+    EXPECT_EQ(sheet.status, 0) << sheet.err.toStdString();
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("COLACIÓN"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Calorías: 1235"))) << text.toStdString();
+}
+
+} // namespace
+} // namespace corvanta

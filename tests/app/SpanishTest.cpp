@@ -1,0 +1,201 @@
+// Corvanta in Spanish: every visible text translated, every caption within its room at a legible
+// size, the printed sheet's columns kept, the decimal comma; and English untouched.
+#include "app/Application.h"
+#include "app/Languages.h"
+#include "core/Translation.h"
+#include "printing/MealPlanPrintout.h"
+#include "support/FakePrintQueue.h"
+#include "support/MemoryPlannerWindow.h"
+#include "support/PrintingPlannerWindow.h"
+#include "support/QtPrinters.h"
+#include "support/RecordingPrinter.h"
+#include "support/ScriptedDialogs.h"
+#include "windows/Fonts.h"
+#include "windows/MealsWindow.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTranslator>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace corvanta {
+namespace {
+
+// The user's language for the scope of a test: the catalogues loaded as at start-up, and taken
+// out again afterwards.
+class Language {
+public:
+    explicit Language(const QLocale& locale)
+        : before_(QLocale()) {
+        QLocale::setDefault(locale);
+        installTranslations();
+    }
+    ~Language() {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        installTextTranslator(nullptr);
+        QLocale::setDefault(before_);
+    }
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
+
+private:
+    QLocale before_;
+};
+
+// What the windows show: every named label's, button's and frame's caption, and the windows'
+// titles, by name.
+std::map<QString, QString> visibleTexts(Application& app) {
+    std::map<QString, QString> texts;
+    for (QWidget* window :
+         {static_cast<QWidget*>(&app.intro()), static_cast<QWidget*>(&app.meals())}) {
+        texts[window->objectName()] = window->windowTitle();
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const QString name = control->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) {
+                continue;
+            }
+            if (auto* label = qobject_cast<QLabel*>(control)) {
+                texts[name] = label->text();
+            } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+                texts[name] = button->text();
+            } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+                texts[name] = frame->title();
+            }
+        }
+    }
+    return texts;
+}
+
+// A text that reads the same in every language: figures, and the words Spanish shares.
+bool sameInEveryLanguage(const QString& text) {
+    bool number = false;
+    text.toInt(&number);
+    return number || text.isEmpty() || text == QLatin1String("Total");
+}
+
+struct Windows {
+    test::ScriptedDialogs dialogs;
+    test::RecordingPrinter printer;
+    Application app{dialogs, dialogs, printer, std::make_shared<test::FakePrintQueue>()};
+    Windows() { app.meals(); }
+};
+
+TEST(SpanishTest, EveryVisibleTextIsTranslatedAndFitsItsRoom) {
+    const auto english = [] {
+        Windows windows;
+        return visibleTexts(windows.app);
+    }();
+    const Language spanish(QLocale(QLocale::Spanish, QLocale::Spain));
+    Windows windows;
+    const auto translated = visibleTexts(windows.app);
+    ASSERT_EQ(translated.size(), english.size());
+    for (const auto& [name, text] : translated) {
+        SCOPED_TRACE(name.toStdString() + ": " + text.toStdString());
+        if (!sameInEveryLanguage(english.at(name))) {
+            EXPECT_NE(text, english.at(name)) << "not translated";
+        }
+    }
+    for (QWidget* window : {static_cast<QWidget*>(&windows.app.intro()),
+                            static_cast<QWidget*>(&windows.app.meals())}) {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (control->objectName().isEmpty()) {
+                continue;
+            }
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_TRUE(captionFits(control)) << "cut at the edge of its room";
+            EXPECT_GE(control->font().pointSizeF(), kSmallestCaptionPoints) << "too small to read";
+        }
+    }
+    EXPECT_EQ(windows.app.meals().windowTitle(), "Planificador de comidas");
+    EXPECT_EQ(windows.app.intro().windowTitle(), "Introducción");
+}
+
+TEST(SpanishTest, TheEnglishWindowsKeepTheirFontsAndCaptions) {
+    Windows windows;
+    for (QWidget* control : windows.app.meals().findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(control) != nullptr ||
+            qobject_cast<QPushButton*>(control) != nullptr) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), 9.75) << "no caption shrunk";
+        }
+    }
+    EXPECT_EQ(windows.app.meals().findChild<QPushButton*>("UCalcBtn")->text(), "Calc");
+}
+
+TEST(SpanishTest, MessagesAndTheErrorReportSpeakSpanishAroundTheProgramsNames) {
+    const Language spanish(QLocale(QLocale::Spanish, QLocale::Mexico));
+    test::PrintingPlannerWindow window;
+    window.planner.UCalcBtn_Click();
+    window.printout.Print_Click();
+    window.chooseLevel(1);
+    window.type("UAbreadTxtBx", "x");
+    window.planner.UCalcBtn_Click();
+    window.dialogs.answers = {Answer::No};
+    window.printout.Print_Click();
+    ASSERT_EQ(window.dialogs.shown.size(), 4U);
+    EXPECT_EQ(window.dialogs.shown[0].text, "Primero debe elegir un nivel de calorías");
+    EXPECT_EQ(window.dialogs.shown[1].text, "¡¡¡ Las casillas están VACÍAS !!!");
+    EXPECT_EQ(window.dialogs.shown[2].caption, "Mensaje de error");
+    EXPECT_EQ(window.dialogs.shown[2].text,
+              "Error 1001 en Sub UCalcBtn_Click() (Línea = 0)\n\r"
+              "al ejecutar Corvanta.exe v1.00(Compilación )\n\r"
+              "Error = 'No es un número de porciones entre -32768 y 32767'\n\r"
+              "Elija 'Aceptar' y el programa intentará seguir funcionando.");
+    EXPECT_EQ(window.dialogs.shown[3].caption, "¿Imprimir?");
+}
+
+TEST(SpanishTest, TheSpanishSheetKeepsTheColumnsOfTheEnglishOne) {
+    auto sheet = [] {
+        test::PrintingPlannerWindow window;
+        window.chooseLevel(10);
+        window.planner.UCalcBtn_Click();
+        window.dialogs.answers = {Answer::Yes};
+        window.printout.Print_Click();
+        return window.printer.lines;
+    };
+    const std::vector<std::string> english = sheet();
+    const Language spanish(QLocale(QLocale::Spanish, QLocale::Spain));
+    const std::vector<std::string> translated = sheet();
+    ASSERT_EQ(translated.size(), english.size());
+    auto characters = [](const std::string& utf8) { return QString::fromStdString(utf8).size(); };
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        SCOPED_TRACE(translated[i]);
+        const QString line = QString::fromStdString(translated[i]);
+        const QString original = QString::fromStdString(english[i]);
+        // Every row of blanks starts where the English one does; titles keep their indent.
+        EXPECT_EQ(line.indexOf(QLatin1Char('_')), original.indexOf(QLatin1Char('_')));
+        if (original.contains(QStringLiteral("Date:"))) {
+            EXPECT_EQ(characters(translated[i]), characters(english[i]));
+        }
+    }
+    EXPECT_EQ(translated[1], "       Fecha: _______________  Calorías: 3010  Nombre: "
+                             "_____________________");
+    EXPECT_NE(std::find(translated.begin(), translated.end(), std::string(33, ' ') + "COLACIÓN"),
+              translated.end());
+}
+
+TEST(SpanishTest, TheDecimalCommaCountsWhereTheLocaleWritesOne) {
+    const Language spanish(QLocale(QLocale::Spanish, QLocale::Spain));
+    Windows windows;
+    MealsWindow& meals = windows.app.meals();
+    meals.showForm();
+    meals.findChild<QButtonGroup*>("OptBtn")->button(4)->click();
+    meals.setText(fieldNamed("UNbreadTxtBx"), "1,5");
+    meals.setText(fieldNamed("UPbreadTxtBx"), "3,5");
+    meals.findChild<QPushButton*>("UCalcBtn")->click();
+    EXPECT_EQ(meals.text(fieldNamed("UTbreadTxTbx")), "9") << "2 + 2 + 4 + 1";
+    EXPECT_TRUE(windows.dialogs.errorReports().empty());
+}
+
+} // namespace
+} // namespace corvanta
