@@ -106,4 +106,11 @@ void installAccessibleRoles() {
     }
 }
 
+void describeFigure(QLineEdit* box) {
+    const QString figure = box->text().trimmed();
+    if (box->accessibleDescription() != figure) {
+        box->setAccessibleDescription(figure);
+    }
+}
+
 } // namespace corvanta

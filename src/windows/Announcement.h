@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QLineEdit;
+
 namespace corvanta {
 
 // A line that screen readers speak as a notification without the keyboard focus moving: a
@@ -39,6 +41,10 @@ public:
 private:
     QAccessible::UpdateHandler before_;
 };
+
+// A screen reader reads a box's figure as the box's description, after its name: sets it to the
+// box's text, where it is not that already.
+void describeFigure(QLineEdit* box);
 
 // Gives the program's windows and announcements their roles for screen readers: a window is a
 // frame with its caption as its name, a dialog-like window a dialog, an announcement a

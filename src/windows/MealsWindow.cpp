@@ -4,6 +4,8 @@
 #include "windows/Announcement.h"
 #include "windows/Colours.h"
 #include "windows/Fonts.h"
+#include "windows/MealsKeyboard.h"
+#include "windows/MealsLayout.h"
 #include "windows/QtWindowPlacement.h"
 #include "windows/TwipsRect.h"
 
@@ -29,6 +31,7 @@
 #include <optional>
 
 namespace corvanta {
+using namespace meals;
 namespace {
 
 // The longest text whose edits a box can undo.
@@ -36,172 +39,6 @@ constexpr qsizetype kLongestUndoableText = 4096;
 
 const QColor kBlue(0, 0, 255);
 const QColor kBlack(0, 0, 0);
-
-// A control's place in twips, relative to its window or frame.
-struct Place {
-    int left;
-    int top;
-    int width;
-    int height;
-
-    QRect pixels() const { return rectFromTwips(left, top, width, height); }
-};
-
-// A control with a caption: its name, caption and place.
-struct Control {
-    const char* name;
-    const char* caption;
-    Place place;
-};
-
-// Controls placed directly on the window.
-constexpr Control kPrintButton{
-    "Print", QT_TRANSLATE_NOOP("MealsWindow", "Print"), {9000, 120, 1095, 435}};
-constexpr Control kDoneButton{
-    "Done", QT_TRANSLATE_NOOP("MealsWindow", "Done"), {9000, 780, 1095, 435}};
-constexpr Control kStripHeading{
-    "Label11",
-    QT_TRANSLATE_NOOP("MealsWindow", "Select Your Daily Calorie Intake"),
-    {3300, 60, 3135, 255}};
-constexpr Control kStripFrame{"Frame1", "", {1920, 300, 6075, 795}};
-constexpr Control kProgramFrame{
-    "PFrame", QT_TRANSLATE_NOOP("MealsWindow", "Program"), {420, 1440, 9555, 2595}};
-constexpr Control kUserFrame{
-    "UFrame", QT_TRANSLATE_NOOP("MealsWindow", "User"), {420, 4140, 9555, 4035}};
-
-// The column headings above the Program frame, which serve both grids.
-constexpr std::array<Control, kColumns.size()> kColumnHeadings{{
-    {"BreakfastLbl", QT_TRANSLATE_NOOP("MealsWindow", "Breakfast"), {1500, 1200, 1095, 255}},
-    {"LunchLbl", QT_TRANSLATE_NOOP("MealsWindow", "Lunch"), {2880, 1200, 735, 255}},
-    {"DinnerLbl", QT_TRANSLATE_NOOP("MealsWindow", "Dinner"), {3960, 1200, 855, 255}},
-    {"SnackLbl", QT_TRANSLATE_NOOP("MealsWindow", "Snack"), {5100, 1200, 795, 255}},
-    {"Label12", QT_TRANSLATE_NOOP("MealsWindow", "Total"), {6360, 1200, 675, 255}},
-}};
-
-// The calorie-level strip inside Frame1: label i and option button i, 600 twips apart.
-constexpr int kLevelSpacing = 600;
-constexpr Place kFirstLevelLabel{120, 180, 435, 255};
-constexpr Place kFirstLevelOption{240, 420, 255, 255};
-
-// Grid geometry, the same in both frames: the left edge of each column's boxes (breakfast,
-// lunch, dinner, snack, day total), the boxes' size, and the rows 360 twips apart.
-constexpr std::array<int, kColumns.size()> kColumnLeft{1500, 2640, 3780, 4920, 6060};
-constexpr int kBoxWidth = 375;
-constexpr int kBoxHeight = 360;
-constexpr int kFirstRowTop = 300;
-
-constexpr int rowTop(std::size_t row) {
-    return kFirstRowTop + kBoxHeight * static_cast<int>(row);
-}
-
-// The User grid's rows: the row label's name, left edge and width. The labels stand 60 below
-// their row's top, are 255 high and all end at 1455.
-struct UserRow {
-    FoodGroup group;
-    const char* label;
-    int labelLeft;
-    int labelWidth;
-};
-
-constexpr std::array<UserRow, kFoodGroups.size()> kUserRows{{
-    {FoodGroup::Bread, "UseBSLbl", 240, 1215},
-    {FoodGroup::LeanMeat, "UseLMLbl", 420, 1035},
-    {FoodGroup::MediumFatMeat, "Label16", 120, 1335},
-    {FoodGroup::HighFatMeat, "Label15", 120, 1335},
-    {FoodGroup::Vegetable, "UseVLbl", 480, 975},
-    {FoodGroup::Fruit, "UseFRLbl", 1020, 435},
-    {FoodGroup::SkimMilk, "UseSMLbl", 480, 975},
-    {FoodGroup::LowFatMilk, "Label14", 420, 1035},
-    {FoodGroup::WholeMilk, "Label13", 360, 1095},
-    {FoodGroup::Fat, "UseFLbl", 1020, 435},
-}};
-
-// The Program grid's rows: the row label's name and top. The labels stand at left 120, 1275
-// wide and 255 high, right-aligned; the fats label is level with its boxes.
-struct ProgramRow {
-    PlanRow row;
-    const char* label;
-    int labelTop;
-};
-
-constexpr std::array<ProgramRow, kPlanRows.size()> kProgramRows{{
-    {PlanRow::Bread, "ProBSLbl", 360},
-    {PlanRow::Meat, "ProLMLbl", 720},
-    {PlanRow::Vegetable, "ProVLbl", 1080},
-    {PlanRow::Fruit, "ProFRLbl", 1440},
-    {PlanRow::Milk, "ProSMLbl", 1800},
-    {PlanRow::Fat, "ProFLbl", 2100},
-}};
-constexpr int kProgramLabelLeft = 120;
-constexpr int kProgramLabelWidth = 1275;
-constexpr int kLabelHeight = 255;
-constexpr int kUserLabelDrop = 60;
-
-// The result area of a frame: the "Percent of calories" label, then per result its label and
-// its box.
-struct ResultLine {
-    Result result;
-    Control label;
-    Place box;
-};
-
-struct ResultArea {
-    Control percent;
-    std::array<ResultLine, kResults.size()> lines;
-};
-
-constexpr ResultArea kUserResults{
-    {"UPercentLBL",
-     QT_TRANSLATE_NOOP("MealsWindow", "Percent of calories"),
-     {7260, 1440, 1755, 255}},
-    {{
-        {Result::Calories,
-         {"UCalorieLbl", QT_TRANSLATE_NOOP("MealsWindow", "Calories"), {7200, 960, 795, 255}},
-         {8100, 900, 915, 360}},
-        {Result::Carbohydrate,
-         {"UCarbLbl", QT_TRANSLATE_NOOP("MealsWindow", "Carbs"), {7500, 1860, 615, 255}},
-         {8280, 1800, 495, 375}},
-        {Result::Protein,
-         {"UProteinLbl", QT_TRANSLATE_NOOP("MealsWindow", "Proteins"), {7320, 2340, 795, 255}},
-         {8280, 2280, 495, 375}},
-        {Result::Fat,
-         {"UFatLbl", QT_TRANSLATE_NOOP("MealsWindow", "Fats"), {7680, 2820, 435, 255}},
-         {8280, 2760, 495, 375}},
-    }},
-};
-
-constexpr ResultArea kProgramResults{
-    {"PPercentLbl",
-     QT_TRANSLATE_NOOP("MealsWindow", "Percent of calories"),
-     {7260, 840, 1755, 255}},
-    {{
-        {Result::Calories,
-         {"PCalorieLbl", QT_TRANSLATE_NOOP("MealsWindow", "Calories"), {7140, 300, 795, 255}},
-         {8040, 240, 915, 360}},
-        {Result::Carbohydrate,
-         {"PCarbLbl", QT_TRANSLATE_NOOP("MealsWindow", "Carbs"), {7500, 1260, 615, 255}},
-         {8280, 1200, 495, 375}},
-        {Result::Protein,
-         {"PProteinLbl", QT_TRANSLATE_NOOP("MealsWindow", "Proteins"), {7320, 1740, 795, 255}},
-         {8280, 1680, 495, 375}},
-        {Result::Fat,
-         {"PFatLbl", QT_TRANSLATE_NOOP("MealsWindow", "Fats"), {7680, 2220, 435, 255}},
-         {8280, 2160, 495, 375}},
-    }},
-};
-
-// The User frame's command buttons.
-constexpr Control kCalcButton{
-    "UCalcBtn", QT_TRANSLATE_NOOP("MealsWindow", "Calc"), {7020, 3480, 735, 375}};
-constexpr Control kUnDoButton{
-    "UnDo", QT_TRANSLATE_NOOP("MealsWindow", "UnDo"), {8460, 3480, 735, 375}};
-
-// The keyboard order over the User grid: the meal boxes of the six main rows row by row, then
-// their day totals, then the four remaining rows with their day totals.
-constexpr std::array kMainRows{FoodGroup::Bread, FoodGroup::LeanMeat, FoodGroup::Vegetable,
-                               FoodGroup::Fruit, FoodGroup::SkimMilk, FoodGroup::Fat};
-constexpr std::array kLastRows{FoodGroup::WholeMilk, FoodGroup::LowFatMilk, FoodGroup::HighFatMeat,
-                               FoodGroup::MediumFatMeat};
 
 QFont windowFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -331,26 +168,6 @@ bool shows(const QString& shown, std::string_view text) {
     return true;
 }
 
-QRect gridBox(MealSlot column, std::size_t row) {
-    return rectFromTwips(kColumnLeft.at(indexOf(column)), rowTop(row), kBoxWidth, kBoxHeight);
-}
-
-// The Program grid as F6 reaches it: the grid's columns, then its result figures as one more
-// column.
-constexpr int kFiguresColumn = static_cast<int>(kColumns.size());
-
-int paneRows(int column) {
-    return static_cast<int>(column == kFiguresColumn ? kResults.size() : kProgramRows.size());
-}
-
-Field paneField(PanePlace place) {
-    const auto row = static_cast<std::size_t>(place.row);
-    return place.column == kFiguresColumn
-               ? Field::result(Grid::Program, kResults.at(row))
-               : Field::program(kColumns.at(static_cast<std::size_t>(place.column)),
-                                kProgramRows.at(row).row);
-}
-
 } // namespace
 
 MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
@@ -396,7 +213,7 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
 
     buildTabOrder();
     buildSheetActions();
-    buildProgramPane();
+    new MealsKeyboard(*this, *options_, *print_);
     // A translation's captions may be longer than the English ones the window was laid out for.
     shrinkCaptionsToFit(page_);
 
@@ -438,10 +255,6 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     });
     // Closing the window from its title bar asks the Done question.
     setCloseHandler([this] { handlers_.Done_Click(); });
-    // Return and Enter press the focused command button, as Space does.
-    for (QPushButton* button : {print_, done_, calc_, undo_}) {
-        button->installEventFilter(this);
-    }
 }
 
 void MealsWindow::buildSheetActions() {
@@ -482,164 +295,27 @@ int MealsWindow::chosenLevel() const {
     return level > 0 ? level : 0;
 }
 
-void MealsWindow::buildProgramPane() {
-    for (int column = 0; column <= kFiguresColumn; ++column) {
-        for (int row = 0; row < paneRows(column); ++row) {
-            box(paneField({row, column}))->installEventFilter(this);
-        }
-    }
-    // F6, the desktop's key for the next pane, moves the focus into the Program grid, where the
-    // arrow keys move from cell to cell, and back to where it was. The grid's boxes stay out of
-    // the Tab order and take no focus from a click.
-    auto* pane = new QAction(QCoreApplication::translate("MealsWindow", "Program grid"), this);
-    pane->setObjectName(QStringLiteral("programPaneAction"));
-    pane->setShortcuts({QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)});
-    pane->setShortcutContext(Qt::WindowShortcut);
-    connect(pane, &QAction::triggered, this, [this] {
-        if (panePlace(QApplication::focusWidget())) {
-            leaveProgramPane();
-        } else {
-            enterProgramPane();
-        }
-    });
-    addAction(pane);
-}
-
-std::optional<PanePlace> MealsWindow::panePlace(const QWidget* widget) const {
-    for (int column = 0; column <= kFiguresColumn; ++column) {
-        for (int row = 0; row < paneRows(column); ++row) {
-            if (box(paneField({row, column})) == widget) {
-                return PanePlace{row, column};
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-void MealsWindow::enterProgramPane() {
-    paneReturn_ = QApplication::focusWidget();
-    QLineEdit* cell = paneLast_ != nullptr ? paneLast_.data() : box(paneField({0, 0}));
-    // Not a reason that selects the box's text: a screen reader would speak the selected figure
-    // before the box's name.
-    cell->setFocus(Qt::OtherFocusReason);
-}
-
-void MealsWindow::leaveProgramPane() {
-    QWidget* back = paneReturn_ != nullptr ? paneReturn_.data() : print_;
-    back->setFocus(Qt::ShortcutFocusReason);
-}
-
-bool MealsWindow::moveInProgramPane(PanePlace from, int key) {
-    PanePlace to = from;
-    switch (key) {
-    case Qt::Key_Left:
-        to.column = std::max(from.column - 1, 0);
-        break;
-    case Qt::Key_Right:
-        to.column = std::min(from.column + 1, kFiguresColumn);
-        break;
-    case Qt::Key_Up:
-        to.row = std::max(from.row - 1, 0);
-        break;
-    case Qt::Key_Down:
-        to.row = std::min(from.row + 1, paneRows(from.column) - 1);
-        break;
-    case Qt::Key_Home:
-        to.column = 0;
-        break;
-    case Qt::Key_End:
-        to.column = kFiguresColumn;
-        break;
-    default:
-        return false;
-    }
-    // A row below the last figure reaches the last figure.
-    to.row = std::min(to.row, paneRows(to.column) - 1);
-    box(paneField(to))->setFocus(Qt::OtherFocusReason);
-    return true;
-}
-
 bool MealsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        if (box != nullptr && panePlace(box)) {
-            paneLast_ = box;
-        }
-        // A screen reader reads the box's figure as its description, after its name.
-        if (box != nullptr && box->accessibleDescription() != box->text().trimmed()) {
-            box->setAccessibleDescription(box->text().trimmed());
-        }
-        // A box reached by Tab selects its text, so that typing replaces it; selected at once, a
-        // screen reader would speak the figure before the box's name. It is selected just after
-        // the box has the focus instead.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (box != nullptr && !box->isReadOnly() &&
-            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-             reason == Qt::ShortcutFocusReason)) {
-            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-            QApplication::sendEvent(box, &plain);
-            QTimer::singleShot(0, box, [box] {
-                if (box->hasFocus()) {
-                    box->selectAll();
-                }
-            });
-            return true;
-        }
-    }
-    if (event->type() != QEvent::KeyPress) {
+    // The window watches its entry boxes as they take the focus.
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (event->type() != QEvent::FocusIn || box == nullptr) {
         return FormWindow::eventFilter(watched, event);
     }
-    const auto* press = static_cast<QKeyEvent*>(event);
-    const int key = press->key();
-    const bool plain = (press->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-
-    // Return and Enter press the focused command button, as Space does.
-    if (auto* button = qobject_cast<QPushButton*>(watched);
-        button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        button->click();
+    describeFigure(box);
+    // A box reached by Tab selects its text, so that typing replaces it; selected at once, a
+    // screen reader would speak the figure before the box's name. It is selected just after the
+    // box has the focus instead.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason) {
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QApplication::sendEvent(box, &plain);
+        QTimer::singleShot(0, box, [box] {
+            if (box->hasFocus()) {
+                box->selectAll();
+            }
+        });
         return true;
-    }
-
-    // The level strip: the arrow keys, Home and End choose a level, whether or not one is
-    // chosen yet, and the plan loads as on a click.
-    if (auto* option = qobject_cast<QRadioButton*>(watched); option != nullptr && plain) {
-        const int focused = options_->id(option);
-        int level = 0;
-        switch (key) {
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            level = std::min(focused + 1, kLastLevel);
-            break;
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            level = std::max(focused - 1, kFirstLevel);
-            break;
-        case Qt::Key_Home:
-            level = kFirstLevel;
-            break;
-        case Qt::Key_End:
-            level = kLastLevel;
-            break;
-        default:
-            return FormWindow::eventFilter(watched, event);
-        }
-        QAbstractButton* chosen = options_->button(level);
-        if (focused > 0 && chosen != nullptr && !(chosen->isChecked() && level == focused)) {
-            chosen->setFocus(Qt::TabFocusReason);
-            chosen->click();
-        }
-        return true;
-    }
-
-    // The Program grid: arrows move between its cells; Escape and Tab leave it.
-    if (const std::optional<PanePlace> place = panePlace(qobject_cast<QLineEdit*>(watched))) {
-        if (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            leaveProgramPane();
-            return true;
-        }
-        if (plain && moveInProgramPane(*place, key)) {
-            return true;
-        }
     }
     return FormWindow::eventFilter(watched, event);
 }
@@ -688,7 +364,6 @@ void MealsWindow::buildCalorieStrip(QWidget* strip) {
         // The button's name says the level once; the label above it is for the eye.
         option->setAccessibleName(QCoreApplication::translate("MealsWindow", "%1 kcal").arg(kcal));
         caption->setAccessibleName(QString());
-        option->installEventFilter(this);
         options_->addButton(option, index);
     }
 }
@@ -825,8 +500,7 @@ void MealsWindow::setText(Field field, std::string_view text) {
     const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     written->setText(shown);
     restCursor(written, field);
-    // A screen reader reads a box's figure as its description, after its name.
-    written->setAccessibleDescription(shown.trimmed());
+    describeFigure(written);
 }
 
 void MealsWindow::restCursor(QLineEdit* box, Field field) {

@@ -4,10 +4,8 @@
 #include "handlers/MealsHandlers.h"
 #include "windows/FormWindow.h"
 
-#include <QPointer>
 #include <array>
 #include <functional>
-#include <optional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -19,13 +17,6 @@ namespace corvanta {
 class Announcement;
 class Dialogs;
 class Program;
-
-// A place in the Program grid as the keyboard moves through it: its row, and its column, the
-// result figures standing as one more column to the right of the grid's.
-struct PanePlace {
-    int row;
-    int column;
-};
 
 // The planner window: the calorie-level strip, the Program and User grids with their result
 // boxes, and the Print, Done, Calc and UnDo buttons. It is the Qt implementation of the field
@@ -84,14 +75,6 @@ private:
     void fitToScreen();
     static void restCursor(QLineEdit* box, Field field);
 
-    // The Program grid as F6 reaches it: where a box stands in it, if it does; entering and
-    // leaving it; and moving from a cell by an arrow key (false for other keys).
-    void buildProgramPane();
-    std::optional<PanePlace> panePlace(const QWidget* widget) const;
-    void enterProgramPane();
-    void leaveProgramPane();
-    bool moveInProgramPane(PanePlace from, int key);
-
     DecimalMarks marks_;
     MealsHandlers handlers_;
     QWidget* page_ = nullptr;
@@ -101,8 +84,6 @@ private:
     Announcement* announcement_ = nullptr;
     std::array<QLineEdit*, kFieldCount> boxes_{};
     QButtonGroup* options_ = nullptr;
-    QPointer<QLineEdit> paneLast_;
-    QPointer<QWidget> paneReturn_;
     QPushButton* print_ = nullptr;
     QPushButton* done_ = nullptr;
     QPushButton* calc_ = nullptr;
