@@ -6,11 +6,6 @@
 #include <algorithm>
 #include <cups/cups.h>
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace corvanta {
 
@@ -30,11 +25,10 @@ struct CupsLibrary {
     decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
     decltype(&::cupsFinishDestDocument) finishDestDocument = nullptr;
     decltype(&::cupsCancelDestJob) cancelDestJob = nullptr;
-    decltype(&::cupsGetJobs2) getJobs = nullptr;
-    decltype(&::cupsFreeJobs) freeJobs = nullptr;
     decltype(&::ippNewRequest) newRequest = nullptr;
     decltype(&::ippAddString) addString = nullptr;
     decltype(&::ippAddStrings) addStrings = nullptr;
+    decltype(&::ippAddInteger) addInteger = nullptr;
     decltype(&::cupsDoRequest) doRequest = nullptr;
     decltype(&::ippFindAttribute) findAttribute = nullptr;
     decltype(&::ippGetCount) getCount = nullptr;
@@ -184,6 +178,27 @@ bool blocksPrinting(const std::string& reason) {
            reason.compare(reason.size() - kError.size(), kError.size(), kError) == 0;
 }
 
+// The reasons of a job-state-reasons value that say the job cannot go on for now.
+bool holdsJob(const std::string& reason) {
+    static const char* const kHolding[] = {"printer-stopped", "resources-are-not-ready",
+                                           "connecting-to-device"};
+    return std::any_of(std::begin(kHolding), std::end(kHolding),
+                       [&](const char* holding) { return reason.rfind(holding, 0) == 0; });
+}
+
+// The values of a keyword attribute of an IPP response, empty where it has none.
+std::vector<std::string> keywords(const CupsLibrary& cups, ipp_t* response, const char* name) {
+    std::vector<std::string> values;
+    if (ipp_attribute_t* found = cups.findAttribute(response, name, IPP_TAG_KEYWORD)) {
+        for (int i = 0; i < cups.getCount(found); ++i) {
+            if (const char* value = cups.getString(found, i, nullptr)) {
+                values.emplace_back(value);
+            }
+        }
+    }
+    return values;
+}
+
 } // namespace
 
 std::string waitingReason(const PrinterState& state) {
@@ -191,7 +206,9 @@ std::string waitingReason(const PrinterState& state) {
         return {};
     }
     const auto blocking = std::find_if(state.reasons.begin(), state.reasons.end(), blocksPrinting);
-    if (!state.stopped && blocking == state.reasons.end() && !state.unreachable) {
+    const auto held = std::find_if(state.jobReasons.begin(), state.jobReasons.end(), holdsJob);
+    if (!state.stopped && blocking == state.reasons.end() && held == state.jobReasons.end() &&
+        !state.overdue) {
         return {};
     }
     if (!state.message.empty()) {
@@ -200,77 +217,13 @@ std::string waitingReason(const PrinterState& state) {
     if (blocking != state.reasons.end()) {
         return *blocking;
     }
-    if (state.unreachable) {
-        return fillIn(translate("PrintSystem", "nothing answers at %1"), {state.address});
+    if (held != state.jobReasons.end()) {
+        return *held;
     }
-    return translate("PrintSystem", "the printer is paused");
-}
-
-bool networkDeviceAnswers(const std::string& deviceUri, int milliseconds, std::string* address) {
-    struct Scheme {
-        const char* name;
-        const char* port;
-    };
-    static const Scheme kNetwork[] = {{"socket", "9100"}, {"ipp", "631"},   {"ipps", "631"},
-                                      {"http", "631"},    {"https", "443"}, {"lpd", "515"}};
-    const std::size_t colon = deviceUri.find("://");
-    if (colon == std::string::npos) {
-        return true;
+    if (state.stopped) {
+        return translate("PrintSystem", "the printer is paused");
     }
-    const std::string scheme = deviceUri.substr(0, colon);
-    const auto known = std::find_if(std::begin(kNetwork), std::end(kNetwork),
-                                    [&](const Scheme& network) { return scheme == network.name; });
-    if (known == std::end(kNetwork)) {
-        return true;
-    }
-    std::string authority = deviceUri.substr(colon + 3);
-    if (const std::size_t path = authority.find_first_of("/?"); path != std::string::npos) {
-        authority.resize(path);
-    }
-    authority = authority.substr(authority.find('@') + 1); // no user or password
-    std::string host = authority;
-    std::string port = known->port;
-    if (!authority.empty() && authority.front() == '[') { // [IPv6]:port
-        const std::size_t close = authority.find(']');
-        host = authority.substr(1, close - 1);
-        if (close + 1 < authority.size() && authority[close + 1] == ':') {
-            port = authority.substr(close + 2);
-        }
-    } else if (const std::size_t at = authority.rfind(':'); at != std::string::npos) {
-        host = authority.substr(0, at);
-        port = authority.substr(at + 1);
-    }
-    if (address != nullptr) {
-        *address = host + ":" + port;
-    }
-
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0) {
-        return false;
-    }
-    bool answers = false;
-    for (const addrinfo* tried = found; tried != nullptr && !answers; tried = tried->ai_next) {
-        const int socket =
-            ::socket(tried->ai_family, tried->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                     tried->ai_protocol);
-        if (socket < 0) {
-            continue;
-        }
-        if (::connect(socket, tried->ai_addr, tried->ai_addrlen) == 0) {
-            answers = true;
-        } else {
-            pollfd waiting{socket, POLLOUT, 0};
-            int error = 0;
-            socklen_t size = sizeof error;
-            answers = ::poll(&waiting, 1, milliseconds) == 1 &&
-                      getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
-        }
-        ::close(socket);
-    }
-    freeaddrinfo(found);
-    return answers;
+    return translate("PrintSystem", "the printer has not taken the sheet yet");
 }
 
 CupsPrintQueue::CupsPrintQueue() = default;
@@ -302,11 +255,10 @@ const CupsLibrary& CupsPrintQueue::library() {
     resolve(handle, "cupsWriteRequestData", loaded->writeRequestData);
     resolve(handle, "cupsFinishDestDocument", loaded->finishDestDocument);
     resolve(handle, "cupsCancelDestJob", loaded->cancelDestJob);
-    resolve(handle, "cupsGetJobs2", loaded->getJobs);
-    resolve(handle, "cupsFreeJobs", loaded->freeJobs);
     resolve(handle, "ippNewRequest", loaded->newRequest);
     resolve(handle, "ippAddString", loaded->addString);
     resolve(handle, "ippAddStrings", loaded->addStrings);
+    resolve(handle, "ippAddInteger", loaded->addInteger);
     resolve(handle, "cupsDoRequest", loaded->doRequest);
     resolve(handle, "ippFindAttribute", loaded->findAttribute);
     resolve(handle, "ippGetCount", loaded->getCount);
@@ -420,41 +372,48 @@ int CupsPrintQueue::submit(const PrinterChoice& printer, std::string_view pdf,
     return job;
 }
 
-std::string CupsPrintQueue::whyWaiting(const PrinterChoice& printer, int job) {
+std::string CupsPrintQueue::whyWaiting(const PrinterChoice& printer, int job, bool overdue) {
     const CupsLibrary& cups = library();
     PrinterState state;
+    state.overdue = overdue;
+    const std::string printerUri = "ipp://localhost/printers/" + printer.name;
 
-    cups_job_t* jobs = nullptr;
-    const int count =
-        cups.getJobs(CUPS_HTTP_DEFAULT, &jobs, printer.name.c_str(), 1, CUPS_WHICHJOBS_ACTIVE);
-    for (int i = 0; i < count; ++i) {
-        state.jobActive = state.jobActive || jobs[i].id == job;
+    ipp_t* request = cups.newRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                   printerUri.c_str());
+    cups.addInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    static const char* const kJobWanted[] = {"job-state", "job-state-reasons"};
+    cups.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                    static_cast<int>(std::size(kJobWanted)), nullptr, kJobWanted);
+    ipp_t* response = cups.doRequest(CUPS_HTTP_DEFAULT, request, "/");
+    if (response == nullptr) {
+        return {};
     }
-    cups.freeJobs(count, jobs);
+    if (ipp_attribute_t* found = cups.findAttribute(response, "job-state", IPP_TAG_ENUM)) {
+        const int jobState = cups.getInteger(found, 0);
+        state.jobActive = jobState >= IPP_JSTATE_PENDING && jobState <= IPP_JSTATE_STOPPED;
+    }
+    state.jobReasons = keywords(cups, response, "job-state-reasons");
+    cups.deleteIpp(response);
     if (!state.jobActive) {
         return {};
     }
 
-    ipp_t* request = cups.newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    const std::string uri = "ipp://localhost/printers/" + printer.name;
-    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
-    static const char* const kWanted[] = {"printer-state", "printer-state-reasons",
-                                          "printer-state-message"};
+    request = cups.newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                   printerUri.c_str());
+    static const char* const kPrinterWanted[] = {"printer-state", "printer-state-reasons",
+                                                 "printer-state-message"};
     cups.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                    static_cast<int>(std::size(kWanted)), nullptr, kWanted);
-    ipp_t* response = cups.doRequest(CUPS_HTTP_DEFAULT, request, "/");
+                    static_cast<int>(std::size(kPrinterWanted)), nullptr, kPrinterWanted);
+    response = cups.doRequest(CUPS_HTTP_DEFAULT, request, "/");
     if (response == nullptr) {
         return {};
     }
     if (ipp_attribute_t* found = cups.findAttribute(response, "printer-state", IPP_TAG_ENUM)) {
         state.stopped = cups.getInteger(found, 0) == IPP_PSTATE_STOPPED;
     }
-    if (ipp_attribute_t* found =
-            cups.findAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD)) {
-        for (int i = 0; i < cups.getCount(found); ++i) {
-            state.reasons.emplace_back(cups.getString(found, i, nullptr));
-        }
-    }
+    state.reasons = keywords(cups, response, "printer-state-reasons");
     if (ipp_attribute_t* found =
             cups.findAttribute(response, "printer-state-message", IPP_TAG_TEXT)) {
         if (const char* message = cups.getString(found, 0, nullptr)) {
@@ -462,17 +421,6 @@ std::string CupsPrintQueue::whyWaiting(const PrinterChoice& printer, int job) {
         }
     }
     cups.deleteIpp(response);
-
-    // A network printer that does not answer: the print system keeps trying, often without a
-    // reason to show for it.
-    if (!state.stopped) {
-        for (const auto& [name, value] : printer.options) {
-            if (name == "device-uri") {
-                constexpr int kAnswerWithinMs = 1500;
-                state.unreachable = !networkDeviceAnswers(value, kAnswerWithinMs, &state.address);
-            }
-        }
-    }
     return waitingReason(state);
 }
 

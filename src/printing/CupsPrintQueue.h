@@ -23,7 +23,7 @@ public:
     std::vector<PrinterListing> printers() override;
     int submit(const PrinterChoice& printer, std::string_view pdf,
                const std::string& title) override;
-    std::string whyWaiting(const PrinterChoice& printer, int job) override;
+    std::string whyWaiting(const PrinterChoice& printer, int job, bool overdue) override;
 
 private:
     // The loaded library; throws the printer failure when it cannot be loaded.
@@ -33,22 +33,17 @@ private:
     std::unique_ptr<CupsLibrary> library_;
 };
 
-// Where the print system stands with a printer, and whether a job of it is still to print: what
-// whyWaiting() reads. Kept apart so that the rule can be tested on its own.
+// Where the print server stands with a printer and with a job of it: what whyWaiting() reads,
+// all of it the server's own word (the server reaches the printer; the user's machine may not).
+// Kept apart so that the rule can be tested on its own.
 struct PrinterState {
-    bool stopped = false;             // paused, or stopped after a fault
-    std::vector<std::string> reasons; // printer-state-reasons, e.g. "connecting-to-device"
-    std::string message;              // printer-state-message, the print system's words
-    bool jobActive = false;           // the job is pending or printing
-    bool unreachable = false;         // a network printer that does not answer
-    std::string address;              // that printer's address, host:port
+    bool stopped = false;                // paused, or stopped after a fault
+    std::vector<std::string> reasons;    // printer-state-reasons, e.g. "connecting-to-device"
+    std::string message;                 // printer-state-message, the print system's words
+    bool jobActive = false;              // the job is pending, held or printing
+    std::vector<std::string> jobReasons; // job-state-reasons, e.g. "printer-stopped"
+    bool overdue = false;                // the job has been there longer than a sheet takes
 };
-
-// Whether something answers at the network address of a device URI such as
-// "socket://192.168.1.20:9100" or "ipp://printer.local/ipp/print", within `milliseconds`.
-// Device URIs that name no network address (usb, file, ...) count as answering. `address` is
-// set to the host and port tried.
-bool networkDeviceAnswers(const std::string& deviceUri, int milliseconds, std::string* address);
 
 // Why a job of a printer in that state waits: empty when it prints normally or is done.
 std::string waitingReason(const PrinterState& state);

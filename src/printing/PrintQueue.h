@@ -40,9 +40,11 @@ public:
     // job's number once the print system has taken it.
     virtual int submit(const PrinterChoice& printer, std::string_view pdf,
                        const std::string& title) = 0;
-    // Why the job still waits in the printer's queue, in the print system's words (the printer
+    // Why the job still waits in the printer's queue, in the print server's words (the printer
     // cannot be reached, is paused, ...); empty while it prints normally, and once it is done.
-    virtual std::string whyWaiting(const PrinterChoice& printer, int job) = 0;
+    // `overdue`: the job has been there longer than a one-page sheet takes to print, so that a
+    // job still printing waits too.
+    virtual std::string whyWaiting(const PrinterChoice& printer, int job, bool overdue) = 0;
 };
 
 } // namespace corvanta

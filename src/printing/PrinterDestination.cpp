@@ -9,66 +9,63 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
-#include <atomic>
+#include <QElapsedTimer>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace corvanta {
 namespace {
 
-// How often, and for how long, a job that went to the printer is looked at.
+// How often, and for how long, a job that went to the printer is looked at, and when a job
+// still printing counts as waiting: a one-page sheet takes a printer a few seconds.
 constexpr int kWatchEveryMs = 500;
 constexpr int kWatchForMs = 10000;
+constexpr int kOverdueMs = 6000;
 
 // Looks at a job every so often until it is done, the watch is over, or it is found waiting,
-// which is told once. Each look runs on a thread of its own; a look that has not answered by the
-// next turn is not repeated meanwhile. Ends itself.
+// which is told once. Each look runs on Qt's thread pool; a look that has not answered by the
+// next turn is not repeated meanwhile. Belongs to its context: ended with it, it tells nothing.
 class JobWatch : public QObject {
 public:
-    // Belongs to the application, so that a watch still running when the program ends is ended
-    // with it.
     JobWatch(std::shared_ptr<PrintQueue> queue, PrinterChoice printer, int job,
-             WaitingNotice notice)
-        : QObject(QCoreApplication::instance())
+             WaitingNotice notice, QObject* context)
+        : QObject(context)
         , queue_(std::move(queue))
         , printer_(std::move(printer))
         , job_(job)
         , notice_(std::move(notice)) {
+        connect(&look_, &QFutureWatcherBase::finished, this, &JobWatch::looked);
         timer_.setInterval(kWatchEveryMs);
         connect(&timer_, &QTimer::timeout, this, &JobWatch::look);
         timer_.start();
+        watched_.start();
     }
 
 private:
-    struct Look {
-        std::atomic<bool> done{false};
-        std::string why;
-    };
-
     void look() {
-        if (pending_ && pending_->done) {
-            const std::string why = pending_->why;
-            pending_.reset();
-            if (!why.empty()) {
-                finish();
-                notice_(printer_.name, why);
-                return;
-            }
-        }
-        turns_ += kWatchEveryMs;
-        if (turns_ > kWatchForMs) {
+        if (watched_.elapsed() > kWatchForMs) {
             finish();
             return;
         }
-        if (!pending_) {
-            auto look = std::make_shared<Look>();
-            pending_ = look;
-            std::thread([look, queue = queue_, printer = printer_, job = job_] {
+        if (look_.isRunning()) {
+            return;
+        }
+        const bool overdue = watched_.elapsed() >= kOverdueMs;
+        look_.setFuture(QtConcurrent::run(
+            [queue = queue_, printer = printer_, job = job_, overdue]() -> std::string {
                 try {
-                    look->why = queue->whyWaiting(printer, job);
+                    return queue->whyWaiting(printer, job, overdue);
                 } catch (const std::exception&) {
-                    look->why.clear(); // nothing to tell: a fault is reported at the next print
+                    return {}; // nothing to tell: a fault is reported at the next print
                 }
-                look->done = true;
-            }).detach();
+            }));
+    }
+
+    void looked() {
+        const std::string why = look_.result();
+        if (!why.empty() && timer_.isActive()) {
+            finish();
+            notice_(printer_.name, why);
         }
     }
 
@@ -82,8 +79,8 @@ private:
     int job_;
     WaitingNotice notice_;
     QTimer timer_;
-    std::shared_ptr<Look> pending_;
-    int turns_ = 0;
+    QElapsedTimer watched_;
+    QFutureWatcher<std::string> look_;
 };
 
 } // namespace
@@ -97,10 +94,12 @@ Failure printServiceSilent() {
 }
 
 PrinterDestination::PrinterDestination(std::shared_ptr<PrintQueue> queue,
-                                       std::optional<std::string> printer, WaitingNotice notice)
+                                       std::optional<std::string> printer, WaitingNotice notice,
+                                       QObject* noticeContext)
     : queue_(std::move(queue))
     , printerName_(std::move(printer))
-    , notice_(std::move(notice)) {}
+    , notice_(std::move(notice))
+    , noticeContext_(noticeContext != nullptr ? noticeContext : QCoreApplication::instance()) {}
 
 QPageSize PrinterDestination::paper() {
     printer_ = runOffThread(
@@ -127,8 +126,8 @@ void PrinterDestination::deliver(const QByteArray& pdf) {
             return queue->submit(printer, document, kSheetTitle);
         },
         kPrintServiceAnswerWithin, printServiceSilent());
-    if (notice_) {
-        new JobWatch(queue_, printer, job, notice_);
+    if (notice_ && noticeContext_ != nullptr) {
+        new JobWatch(queue_, printer, job, notice_, noticeContext_);
     }
 }
 

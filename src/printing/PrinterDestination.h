@@ -4,6 +4,7 @@
 #include "printing/PrintQueue.h"
 #include "printing/SheetDestination.h"
 
+#include <QPointer>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -21,11 +22,11 @@ using WaitingNotice = std::function<void(const std::string& printer, const std::
 // service that does not answer in time is reported as one that is gone, and the windows stay
 // painted meanwhile. After a sheet has gone to the printer, its job is watched for a few
 // seconds; if it waits because the printer cannot print it (cannot be reached, is paused), the
-// notice is given once.
+// notice is given once, unless its context (the application, when none is given) is gone by then.
 class PrinterDestination : public SheetDestination {
 public:
     PrinterDestination(std::shared_ptr<PrintQueue> queue, std::optional<std::string> printer,
-                       WaitingNotice notice = {});
+                       WaitingNotice notice = {}, QObject* noticeContext = nullptr);
 
     QPageSize paper() override;
     void deliver(const QByteArray& pdf) override;
@@ -34,6 +35,7 @@ private:
     std::shared_ptr<PrintQueue> queue_;
     std::optional<std::string> printerName_;
     WaitingNotice notice_;
+    QPointer<QObject> noticeContext_;
     std::optional<PrinterChoice> printer_;
 };
 

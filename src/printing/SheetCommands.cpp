@@ -120,8 +120,9 @@ void showWaitingNotice(const std::string& printer, const std::string& why) {
     box->setObjectName(QStringLiteral("WaitingNotice"));
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::WindowModal);
-    box->open();
+    // Not modal: the user goes on working, and dismisses it when they like.
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 QString suggestedPdfName(int level) {

@@ -46,7 +46,7 @@ public:
         sheets.push_back({printer, std::string(pdf)});
         return static_cast<int>(sheets.size());
     }
-    std::string whyWaiting(const PrinterChoice&, int) override { return waiting; }
+    std::string whyWaiting(const PrinterChoice&, int, bool) override { return waiting; }
 
 private:
     void failIfTold() const {
