@@ -45,6 +45,10 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
         <source>&apos;%1&apos; is not a paper.</source>
         <translation>&apos;%1&apos; no es un papel.</translation>
     </message>
+    <message>
+        <source>--%1 is given more than once.</source>
+        <translation>--%1 aparece más de una vez.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -342,10 +346,6 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
         <translation>La impresora «%1» ya no existe. Elija otra impresora y vuelva a imprimir.</translation>
     </message>
     <message>
-        <source>nothing answers at %1</source>
-        <translation>nada responde en %1</translation>
-    </message>
-    <message>
         <source>the printer is paused</source>
         <translation>la impresora está en pausa</translation>
     </message>
@@ -368,6 +368,10 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
     <message>
         <source>The print service does not answer (it may be stopped or stuck). Start the print service (CUPS) again, then print again; or save the sheet as PDF instead (Ctrl+Shift+S in the planner window).</source>
         <translation>El servicio de impresión no responde (puede estar detenido o bloqueado). Vuelva a iniciar el servicio de impresión (CUPS) y vuelva a imprimir; o guarde la hoja como PDF (Ctrl+Mayús+S en la ventana del planificador).</translation>
+    </message>
+    <message>
+        <source>the printer has not taken the sheet yet</source>
+        <translation>la impresora todavía no ha recibido la hoja</translation>
     </message>
 </context>
 <context>

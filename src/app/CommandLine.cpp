@@ -8,21 +8,6 @@
 namespace corvanta {
 namespace {
 
-// Qt's own options for the windows: read by Qt, not listed in the help.
-struct QtOption {
-    const char* name;
-    bool takesValue;
-};
-constexpr QtOption kQtOptions[] = {
-    {"platform", true},        {"platformpluginpath", true},
-    {"platformtheme", true},   {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},
-    {"qwindowtitle", true},    {"session", true},
-    {"display", true},         {"style", true},
-    {"stylesheet", true},      {"reverse", false},
-    {"widgetcount", false},
-};
-
 QString levelList() {
     QStringList levels;
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
@@ -47,6 +32,32 @@ CommandLine mistake(const QString& what) {
             what + QLatin1Char('\n') + allowedValues()};
 }
 
+// The arguments without the one-dash words, which are Qt's: Qt took those it knows for the
+// platform in use (-platform, -style, and under X11 -nograb, -display, -geometry, ...) before,
+// and passes over the others (another platform's), each with the value that follows it. The
+// program's own options are written with two dashes; -h and -v are its short ones.
+QStringList ownArguments(const QStringList& arguments) {
+    QStringList own;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        const bool oneDashWord = i > 0 && argument.size() > 2 &&
+                                 argument.startsWith(QLatin1Char('-')) &&
+                                 !argument.startsWith(QLatin1String("--"));
+        if (!oneDashWord) {
+            own << argument;
+            if (argument == QLatin1String("--")) {
+                own << arguments.mid(i + 1);
+                break;
+            }
+            continue;
+        }
+        if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1Char('-'))) {
+            ++i;
+        }
+    }
+    return own;
+}
+
 } // namespace
 
 CommandLine readCommandLine(const QStringList& arguments) {
@@ -56,7 +67,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
         "Corvanta plans a day's meals in standard servings of food groups.\nWithout options "
         "it opens its windows. With --level and --pdf it writes the printed sheet of a "
         "built-in plan to a PDF file, with no window and no display needed."));
-    // Qt's options for the windows are written with one dash, like -platform.
+    // Options are written with two dashes; one-dash words are Qt's, taken by Qt before.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -78,17 +89,15 @@ CommandLine readCommandLine(const QStringList& arguments) {
     for (const QCommandLineOption& option : {level, pdf, paper}) {
         parser.addOption(option);
     }
-    for (const QtOption& qt : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name));
-        if (qt.takesValue) {
-            option.setValueName(QStringLiteral("value"));
-        }
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(ownArguments(arguments))) {
         return mistake(parser.errorText());
+    }
+    for (const QCommandLineOption& option : {level, pdf, paper}) {
+        if (parser.values(option).size() > 1) {
+            return mistake(
+                QCoreApplication::translate("CommandLine", "--%1 is given more than once.")
+                    .arg(option.names().constFirst()));
+        }
     }
     if (!parser.positionalArguments().isEmpty()) {
         return mistake(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
@@ -136,6 +145,27 @@ CommandLine readCommandLine(const QStringList& arguments) {
         }
     }
     return sheet;
+}
+
+bool namesOwnOption(const QStringList& arguments) {
+    static const QStringList kOwn{QStringLiteral("level"), QStringLiteral("pdf"),
+                                  QStringLiteral("paper"), QStringLiteral("help"),
+                                  QStringLiteral("help-all"), QStringLiteral("h"),
+                                  QStringLiteral("version"), QStringLiteral("v")};
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--")) {
+            break;
+        }
+        QString name = argument;
+        while (name.startsWith(QLatin1Char('-'))) {
+            name.remove(0, 1);
+        }
+        name = name.section(QLatin1Char('='), 0, 0);
+        if (argument.startsWith(QLatin1Char('-')) && kOwn.contains(name)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace corvanta

@@ -24,9 +24,13 @@ struct CommandLine {
     QString text;
 };
 
-// Reads the arguments (the program's name first). Qt's own options for the windows (-platform,
-// -style, -reverse, ...) are left to Qt.
+// Reads the arguments (the program's name first), once Qt has taken its own options for the
+// windows (-platform, -style, -nograb, -geometry, ...) out of them: anything else is a mistake.
 CommandLine readCommandLine(const QStringList& arguments);
+
+// Whether the arguments name one of the program's own options (--level, --help, ...), which
+// start no window: a quick look, before Qt has taken its own options out of them.
+bool namesOwnOption(const QStringList& arguments);
 
 // The exit statuses of the command line: a mistake in the arguments, and a sheet that could not
 // be written.

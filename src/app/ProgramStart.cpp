@@ -19,6 +19,7 @@
 #include "windows/Colours.h"
 #include "windows/Fonts.h"
 #include "windows/QtDialogs.h"
+#include "windows/PrivateRuntimeDir.h"
 #include "windows/QtProgram.h"
 
 #include <QApplication>
@@ -63,48 +64,24 @@ bool haveDisplay(const QStringList& arguments) {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// The handlers' dialogs with no one to answer them: a box is noted (an error report's
-// description kept) and answered with what ends nothing.
+// The handlers' dialogs with no one to answer them: each box is answered with what ends nothing,
+// and the failures that error reports are about are kept.
 class UnattendedDialogs : public Dialogs, public QtProgram {
 public:
-    std::vector<std::string> failures;
+    std::vector<Failure> failures;
 
     Answer show(const Message& message) override {
-        failures.push_back(description(message.text));
         return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }
-    void beep() override {}
-
-private:
-    // The description in an error report, whose third line is "Error = '<description>'" in the
-    // user's language; any other text as it is.
-    static std::string description(const std::string& text) {
-        const std::string line = translate("ErrorReport", "Error = '%1'");
-        const std::size_t hole = line.find("%1");
-        if (hole == std::string::npos) {
-            return text;
-        }
-        const std::string opening = "\n\r" + line.substr(0, hole);
-        const std::string closing = line.substr(hole + 2) + "\n\r";
-        const std::size_t start = text.find(opening);
-        const std::size_t end = text.rfind(closing);
-        if (start == std::string::npos || end == std::string::npos || end <= start) {
-            return text;
-        }
-        return text.substr(start + opening.size(), end - start - opening.size());
+    Answer report(const Failure& failure, const Message& message) override {
+        failures.push_back(failure);
+        return show(message);
     }
+    void beep() override {}
 };
 
 // The sheet of a built-in plan, calculated as Calc does, written to a PDF file.
-int writeSheet(int argc, char* argv[], const CommandLine& sheet) {
-    // Laying text out needs Qt's fonts, which need a platform: with none chosen, the one that
-    // shows nothing, so that no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    nameTheProgram();
-    installTranslations();
+int writeSheet(const CommandLine& sheet) {
     installFontSubstitutes();
 
     MemoryFieldModel plan;
@@ -123,7 +100,7 @@ int writeSheet(int argc, char* argv[], const CommandLine& sheet) {
     MealPlanPrintout(plan, unattended, unattended, device).printSheet();
     if (!unattended.failures.empty()) {
         say(stderr, QStringLiteral("Corvanta: %1")
-                        .arg(QString::fromStdString(unattended.failures.front())));
+                        .arg(QString::fromStdString(unattended.failures.front().description())));
         return kNotWritten;
     }
     return 0;
@@ -152,6 +129,12 @@ int showWindows(int argc, char* argv[]) {
     QApplication app(argc, argv);
     nameTheProgram();
     installTranslations();
+    // Qt has taken its own options: anything left is a mistake.
+    if (const CommandLine left = readCommandLine(QCoreApplication::arguments());
+        left.action != CommandLine::Action::Windows) {
+        say(stderr, QStringLiteral("Corvanta: %1").arg(left.text));
+        return kArgumentMistake;
+    }
     // Lets Wayland and X11 shells match the windows to the desktop entry. The display name is
     // left to default to the application name: set explicitly, Qt would append it to every
     // window caption.
@@ -174,6 +157,38 @@ int showWindows(int argc, char* argv[]) {
     return 0;
 }
 
+// What the command line asks when no window is to be shown: help, the version, a sheet, or word
+// of a mistake or of the missing display. Qt takes its own options from the arguments first, on
+// the platform that shows nothing, whatever the environment names: no display is needed.
+int runWithoutWindows(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const PrivateRuntimeDir runtimeDir;
+    const QGuiApplication app(argc, argv);
+    nameTheProgram();
+    installTranslations();
+    const CommandLine command = readCommandLine(QCoreApplication::arguments());
+    switch (command.action) {
+    case CommandLine::Action::Help:
+        say(stdout, command.text);
+        return 0;
+    case CommandLine::Action::Mistake:
+        say(stderr, QStringLiteral("Corvanta: %1").arg(command.text));
+        return kArgumentMistake;
+    case CommandLine::Action::Version:
+        say(stdout, QStringLiteral("Corvanta %1").arg(QString::fromUtf8(kVersionString.data())));
+        return 0;
+    case CommandLine::Action::Pdf:
+        return writeSheet(command);
+    case CommandLine::Action::Windows:
+        break;
+    }
+    say(stderr, QCoreApplication::translate(
+                    "ProgramStart",
+                    "Corvanta needs a graphical session (an X11 or Wayland desktop): start it "
+                    "from your desktop, or on a virtual screen with xvfb-run Corvanta."));
+    return 1;
+}
+
 } // namespace
 
 int runProgram(int argc, char* argv[]) {
@@ -181,42 +196,11 @@ int runProgram(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    const CommandLine command = readCommandLine(arguments);
-    switch (command.action) {
-    case CommandLine::Action::Help:
-    case CommandLine::Action::Mistake: {
-        // Read again once the application can name the program as it was called and speak the
-        // user's language.
-        const QCoreApplication app(argc, argv);
-        nameTheProgram();
-        installTranslations();
-        const CommandLine again = readCommandLine(arguments);
-        if (again.action == CommandLine::Action::Help) {
-            say(stdout, again.text);
-            return 0;
-        }
-        say(stderr, QStringLiteral("Corvanta: %1").arg(again.text));
-        return kArgumentMistake;
+    if (!namesOwnOption(arguments) && haveDisplay(arguments)) {
+        preferPlacedWindows(arguments);
+        return showWindows(argc, argv);
     }
-    case CommandLine::Action::Version:
-        say(stdout, QStringLiteral("Corvanta %1").arg(QString::fromUtf8(kVersionString.data())));
-        return 0;
-    case CommandLine::Action::Pdf:
-        return writeSheet(argc, argv, command);
-    case CommandLine::Action::Windows:
-        break;
-    }
-    if (!haveDisplay(arguments)) {
-        const QCoreApplication app(argc, argv);
-        installTranslations();
-        say(stderr, QCoreApplication::translate(
-                        "ProgramStart",
-                        "Corvanta needs a graphical session (an X11 or Wayland desktop): start "
-                        "it from your desktop, or on a virtual screen with xvfb-run Corvanta."));
-        return 1;
-    }
-    preferPlacedWindows(arguments);
-    return showWindows(argc, argv);
+    return runWithoutWindows(argc, argv);
 }
 
 } // namespace corvanta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Failure.h"
+
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,12 @@ public:
 
     // Shows the box modally and returns the button chosen.
     virtual Answer show(const Message& message) = 0;
+    // Shows an error report, the message about that failure; where no one is there to read it,
+    // an implementation keeps the failure itself.
+    virtual Answer report(const Failure& failure, const Message& message) {
+        static_cast<void>(failure);
+        return show(message);
+    }
     // The platform's warning sound; returns at once.
     virtual void beep() = 0;
 };

@@ -53,7 +53,7 @@ void ErrorReport(Dialogs& dialogs, Program& program, std::string_view signature,
         .icon = Icon::Exclamation,
         .caption = translate("ErrorReport", kErrorCaption.data()),
     };
-    if (dialogs.show(message) == Answer::Cancel) {
+    if (dialogs.report(failure, message) == Answer::Cancel) {
         program.end();
     }
 }

@@ -6,7 +6,7 @@
 #include "printing/PdfSheetDevice.h"
 #include "printing/PrinterDestination.h"
 #include "support/AnswerNextBox.h"
-#include "support/TestRuntimeDir.h"
+#include "windows/PrivateRuntimeDir.h"
 #include "windows/Announcement.h"
 #include "windows/Fonts.h"
 #include "windows/QtDialogs.h"
@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    const corvanta::test::TestRuntimeDir runtimeDir;
+    const corvanta::PrivateRuntimeDir runtimeDir;
     const bool scenario = argc == 3 && std::strcmp(argv[1], "--scenario") == 0;
     if (!scenario) {
         ::testing::InitGoogleTest(&argc, argv);

@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace corvanta {
@@ -61,6 +62,25 @@ TEST(CommandLineTest, ReadsWhatIsAskedAndSaysWhatIsWrong) {
          "'a5' is not a paper"},
         {{"--colour"}, Action::Mistake, 0, CommandLine::Paper::Locale, "Unknown option 'colour'"},
         {{"plan.txt"}, Action::Mistake, 0, CommandLine::Paper::Locale, "Unexpected argument"},
+        {{"--level", "1800", "--level", "2000", "--pdf", "a.pdf"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
+         "--level is given more than once"},
+        {{"--level", "1800", "--pdf", "a.pdf", "--pdf", "b.pdf"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
+         "--pdf is given more than once"},
+        // One-dash words are Qt's, for a platform other than the one in use: passed over with
+        // their values.
+        {{"-nograb", "-display", ":9", "--version"}, Action::Version, 0,
+         CommandLine::Paper::Locale, ""},
+        {{"-geometry", "640x480+10+10", "-name", "planner", "-title", "Plan", "-visual", "24"},
+         Action::Windows,
+         0,
+         CommandLine::Paper::Locale,
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -86,7 +106,8 @@ struct ProgramRun {
 };
 
 ProgramRun runCorvanta(const QStringList& arguments, const QString& locale,
-                       const QString& language = QString()) {
+                       const QString& language = QString(),
+                       const std::function<void(QProcessEnvironment&)>& adjust = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_PAPER", "LANGUAGE"}) {
@@ -99,6 +120,9 @@ ProgramRun runCorvanta(const QStringList& arguments, const QString& locale,
     // As a desktop session gives it: Qt warns without one.
     static const QTemporaryDir runtime;
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (adjust) {
+        adjust(environment);
+    }
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(CORVANTA_PROGRAM), arguments);
@@ -159,12 +183,38 @@ TEST(CommandLineProgramTest, WritesTheSheetOfALevelWithoutAnyDisplay) {
     }
 }
 
+TEST(CommandLineProgramTest, NeedsNoDisplayWhateverTheEnvironmentSaysAndSaysNothingOnSuccess) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A desktop user's environment reached over ssh or from cron: a platform named, no display,
+    // no runtime folder; and Qt's options for X11 on the command line.
+    const QString empty = dir.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(empty));
+    for (const char* platform : {"xcb", "wayland"}) {
+        SCOPED_TRACE(platform);
+        const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+        const ProgramRun run = runCorvanta(
+            {QStringLiteral("-nograb"), QStringLiteral("--level"), QStringLiteral("1800"),
+             QStringLiteral("--pdf"), pdf},
+            QStringLiteral("en_US.UTF-8"), {}, [&](QProcessEnvironment& environment) {
+                environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String(platform));
+                environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+                environment.insert(QStringLiteral("TMPDIR"), empty);
+            });
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err.toStdString(), "");
+        EXPECT_TRUE(pdfText(pdf).contains(QLatin1String("NOTES:")));
+        EXPECT_TRUE(QDir(empty).isEmpty()) << "nothing left in TMPDIR";
+    }
+}
+
 TEST(CommandLineProgramTest, AMistakeExitsWithTwoAndWritesNothing) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
     for (const QStringList& arguments :
          {QStringList{"--level", "1700", "--pdf", pdf}, QStringList{"--pdf", pdf, "--level"},
-          QStringList{"--level", "1800", "--pdf", pdf, "--paper", "a3"}, QStringList{"--bogus"}}) {
+          QStringList{"--level", "1800", "--pdf", pdf, "--paper", "a3"}, QStringList{"--bogus"},
+          QStringList{"--level", "1800", "--level", "1800", "--pdf", pdf}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const ProgramRun run = runCorvanta(arguments, QStringLiteral("en_US.UTF-8"));
         EXPECT_EQ(run.status, kArgumentMistake);
