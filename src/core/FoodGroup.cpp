@@ -14,18 +14,18 @@ struct FoodGroupNames {
 // The window's labels and the sheet's are translated in their own contexts: the sheet's stand in
 // ten columns.
 constexpr std::array<FoodGroupNames, kFoodGroups.size()> kNames{{
-    {"bread", QT_TRANSLATE_NOOP("FoodGroup", "Bread/Starch"), QT_TRANSLATE_NOOP("Sheet", "Bread")},
-    {"Lmeat", QT_TRANSLATE_NOOP("FoodGroup", "Meat, Lean"), QT_TRANSLATE_NOOP("Sheet", "L Meat")},
-    {"Mmeat", QT_TRANSLATE_NOOP("FoodGroup", "Meat, Med Fat"),
-     QT_TRANSLATE_NOOP("Sheet", "M Meat")},
-    {"Hmeat", QT_TRANSLATE_NOOP("FoodGroup", "Meat, High Fat"),
-     QT_TRANSLATE_NOOP("Sheet", "H Meat")},
-    {"veg", QT_TRANSLATE_NOOP("FoodGroup", "Vegetable"), QT_TRANSLATE_NOOP("Sheet", "Vegies")},
-    {"fruit", QT_TRANSLATE_NOOP("FoodGroup", "Fruit"), QT_TRANSLATE_NOOP("Sheet", "Fruit")},
-    {"Smilk", QT_TRANSLATE_NOOP("FoodGroup", "Milk, Skim"), QT_TRANSLATE_NOOP("Sheet", "S Milk")},
-    {"Lmilk", QT_TRANSLATE_NOOP("FoodGroup", "Milk, LoFat"), QT_TRANSLATE_NOOP("Sheet", "L Milk")},
-    {"Wmilk", QT_TRANSLATE_NOOP("FoodGroup", "Milk, Whole"), QT_TRANSLATE_NOOP("Sheet", "W Milk")},
-    {"fat", QT_TRANSLATE_NOOP("FoodGroup", "Fats"), QT_TRANSLATE_NOOP("Sheet", "Fats")},
+    {"bread", CORVANTA_MARK_TEXT("FoodGroup", "Bread/Starch"), CORVANTA_MARK_TEXT("Sheet", "Bread")},
+    {"Lmeat", CORVANTA_MARK_TEXT("FoodGroup", "Meat, Lean"), CORVANTA_MARK_TEXT("Sheet", "L Meat")},
+    {"Mmeat", CORVANTA_MARK_TEXT("FoodGroup", "Meat, Med Fat"),
+     CORVANTA_MARK_TEXT("Sheet", "M Meat")},
+    {"Hmeat", CORVANTA_MARK_TEXT("FoodGroup", "Meat, High Fat"),
+     CORVANTA_MARK_TEXT("Sheet", "H Meat")},
+    {"veg", CORVANTA_MARK_TEXT("FoodGroup", "Vegetable"), CORVANTA_MARK_TEXT("Sheet", "Vegies")},
+    {"fruit", CORVANTA_MARK_TEXT("FoodGroup", "Fruit"), CORVANTA_MARK_TEXT("Sheet", "Fruit")},
+    {"Smilk", CORVANTA_MARK_TEXT("FoodGroup", "Milk, Skim"), CORVANTA_MARK_TEXT("Sheet", "S Milk")},
+    {"Lmilk", CORVANTA_MARK_TEXT("FoodGroup", "Milk, LoFat"), CORVANTA_MARK_TEXT("Sheet", "L Milk")},
+    {"Wmilk", CORVANTA_MARK_TEXT("FoodGroup", "Milk, Whole"), CORVANTA_MARK_TEXT("Sheet", "W Milk")},
+    {"fat", CORVANTA_MARK_TEXT("FoodGroup", "Fats"), CORVANTA_MARK_TEXT("Sheet", "Fats")},
 }};
 
 } // namespace

@@ -7,9 +7,9 @@ namespace {
 
 constexpr std::array<char, kColumns.size()> kLetters{'A', 'N', 'P', 'S', 'T'};
 constexpr std::array<std::string_view, kColumns.size()> kLabels{
-    QT_TRANSLATE_NOOP("MealSlot", "Breakfast"), QT_TRANSLATE_NOOP("MealSlot", "Lunch"),
-    QT_TRANSLATE_NOOP("MealSlot", "Dinner"), QT_TRANSLATE_NOOP("MealSlot", "Snack"),
-    QT_TRANSLATE_NOOP("MealSlot", "Total")};
+    CORVANTA_MARK_TEXT("MealSlot", "Breakfast"), CORVANTA_MARK_TEXT("MealSlot", "Lunch"),
+    CORVANTA_MARK_TEXT("MealSlot", "Dinner"), CORVANTA_MARK_TEXT("MealSlot", "Snack"),
+    CORVANTA_MARK_TEXT("MealSlot", "Total")};
 
 } // namespace
 

@@ -15,12 +15,12 @@ struct PlanRowInfo {
 };
 
 constexpr std::array<PlanRowInfo, kPlanRows.size()> kRowInfo{{
-    {"bread", QT_TRANSLATE_NOOP("FoodGroup", "Bread/Starch"), FoodGroup::Bread},
-    {"meat", QT_TRANSLATE_NOOP("FoodGroup", "Meat, Lean"), FoodGroup::LeanMeat},
-    {"veg", QT_TRANSLATE_NOOP("FoodGroup", "Vegetable"), FoodGroup::Vegetable},
-    {"fruit", QT_TRANSLATE_NOOP("FoodGroup", "Fruit"), FoodGroup::Fruit},
-    {"milk", QT_TRANSLATE_NOOP("FoodGroup", "Milk, Skim"), FoodGroup::SkimMilk},
-    {"fat", QT_TRANSLATE_NOOP("FoodGroup", "Fats"), FoodGroup::Fat},
+    {"bread", CORVANTA_MARK_TEXT("FoodGroup", "Bread/Starch"), FoodGroup::Bread},
+    {"meat", CORVANTA_MARK_TEXT("FoodGroup", "Meat, Lean"), FoodGroup::LeanMeat},
+    {"veg", CORVANTA_MARK_TEXT("FoodGroup", "Vegetable"), FoodGroup::Vegetable},
+    {"fruit", CORVANTA_MARK_TEXT("FoodGroup", "Fruit"), FoodGroup::Fruit},
+    {"milk", CORVANTA_MARK_TEXT("FoodGroup", "Milk, Skim"), FoodGroup::SkimMilk},
+    {"fat", CORVANTA_MARK_TEXT("FoodGroup", "Fats"), FoodGroup::Fat},
 }};
 
 constexpr std::array kZeroedMeats{FoodGroup::MediumFatMeat, FoodGroup::HighFatMeat};

@@ -4,11 +4,10 @@
 #include <string>
 #include <string_view>
 
-// Marks a fixed text for translation where it stands in a table, as Qt's translation tools read
-// it; the text itself is what the table holds.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, text) text
-#endif
+// Marks a fixed text of a context for translation where it stands in a table; the text itself is
+// what the table holds. Qt's lupdate reads it as its own QT_TRANSLATE_NOOP (an alias it is given
+// wherever it runs: src/app/CMakeLists.txt and the translations check).
+#define CORVANTA_MARK_TEXT(context, text) text
 
 namespace corvanta {
 

@@ -52,9 +52,9 @@ private:
 // The messages and questions of the handlers, in English; translated in the context "Messages".
 // Shown by UnDo and Calc before a calorie level is chosen.
 inline constexpr std::string_view kChooseLevelFirst =
-    QT_TRANSLATE_NOOP("Messages", "You must make a Calorie selection first");
+    CORVANTA_MARK_TEXT("Messages", "You must make a Calorie selection first");
 inline constexpr std::string_view kExitQuestion =
-    QT_TRANSLATE_NOOP("Messages", "Are you sure you want to EXIT the program");
+    CORVANTA_MARK_TEXT("Messages", "Are you sure you want to EXIT the program");
 
 // Whether a calorie level has been chosen; if not, beeps and shows the refusal, one of the
 // texts of the context "Messages", in the user's language.

@@ -19,9 +19,9 @@ constexpr std::string_view kBlank = "________________";
 // The header's two parts, translated with their spaces and blanks: a translation keeps them as
 // long as the English.
 constexpr const char* kHeaderStart =
-    QT_TRANSLATE_NOOP("Sheet", "        Date: _______________  Calories: ");
-constexpr const char* kHeaderEnd = QT_TRANSLATE_NOOP("Sheet", "  Name: _______________________");
-constexpr const char* kNotesLine1 = QT_TRANSLATE_NOOP(
+    CORVANTA_MARK_TEXT("Sheet", "        Date: _______________  Calories: ");
+constexpr const char* kHeaderEnd = CORVANTA_MARK_TEXT("Sheet", "  Name: _______________________");
+constexpr const char* kNotesLine1 = CORVANTA_MARK_TEXT(
     "Sheet", "    NOTES: __________________________________________________________________");
 constexpr std::string_view kNotesLine2 =
     "           __________________________________________________________________";
@@ -32,8 +32,8 @@ constexpr std::size_t kLabelWidth = 10;
 
 // The title of each meal's section on the sheet.
 constexpr std::array<const char*, kMeals.size()> kSectionTitles{
-    QT_TRANSLATE_NOOP("Sheet", "BREAKFAST"), QT_TRANSLATE_NOOP("Sheet", "LUNCH"),
-    QT_TRANSLATE_NOOP("Sheet", "DINNER"), QT_TRANSLATE_NOOP("Sheet", "SNACK")};
+    CORVANTA_MARK_TEXT("Sheet", "BREAKFAST"), CORVANTA_MARK_TEXT("Sheet", "LUNCH"),
+    CORVANTA_MARK_TEXT("Sheet", "DINNER"), CORVANTA_MARK_TEXT("Sheet", "SNACK")};
 
 // The characters of a UTF-8 text, each counted once however many bytes it takes.
 std::size_t characters(std::string_view utf8) {

@@ -48,10 +48,10 @@ private:
 
 // The messages of the Print button, in English; translated in the context "Messages".
 inline constexpr std::string_view kBoxesEmpty =
-    QT_TRANSLATE_NOOP("Messages", "The boxes are EMPTY !!!");
+    CORVANTA_MARK_TEXT("Messages", "The boxes are EMPTY !!!");
 inline constexpr std::string_view kReadyToPrint =
-    QT_TRANSLATE_NOOP("Messages", "Are you sure you are ready to print this?");
-inline constexpr std::string_view kPrintCaption = QT_TRANSLATE_NOOP("Messages", "Print?");
+    CORVANTA_MARK_TEXT("Messages", "Are you sure you are ready to print this?");
+inline constexpr std::string_view kPrintCaption = CORVANTA_MARK_TEXT("Messages", "Print?");
 inline constexpr double kSheetFontPoints = 13.8;
 
 } // namespace corvanta

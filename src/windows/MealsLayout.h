@@ -33,26 +33,26 @@ struct Control {
 
 // Controls placed directly on the window.
 inline constexpr Control kPrintButton{
-    "Print", QT_TRANSLATE_NOOP("MealsWindow", "Print"), {9000, 120, 1095, 435}};
+    "Print", CORVANTA_MARK_TEXT("MealsWindow", "Print"), {9000, 120, 1095, 435}};
 inline constexpr Control kDoneButton{
-    "Done", QT_TRANSLATE_NOOP("MealsWindow", "Done"), {9000, 780, 1095, 435}};
+    "Done", CORVANTA_MARK_TEXT("MealsWindow", "Done"), {9000, 780, 1095, 435}};
 inline constexpr Control kStripHeading{
     "Label11",
-    QT_TRANSLATE_NOOP("MealsWindow", "Select Your Daily Calorie Intake"),
+    CORVANTA_MARK_TEXT("MealsWindow", "Select Your Daily Calorie Intake"),
     {3300, 60, 3135, 255}};
 inline constexpr Control kStripFrame{"Frame1", "", {1920, 300, 6075, 795}};
 inline constexpr Control kProgramFrame{
-    "PFrame", QT_TRANSLATE_NOOP("MealsWindow", "Program"), {420, 1440, 9555, 2595}};
+    "PFrame", CORVANTA_MARK_TEXT("MealsWindow", "Program"), {420, 1440, 9555, 2595}};
 inline constexpr Control kUserFrame{
-    "UFrame", QT_TRANSLATE_NOOP("MealsWindow", "User"), {420, 4140, 9555, 4035}};
+    "UFrame", CORVANTA_MARK_TEXT("MealsWindow", "User"), {420, 4140, 9555, 4035}};
 
 // The column headings above the Program frame, which serve both grids.
 inline constexpr std::array<Control, kColumns.size()> kColumnHeadings{{
-    {"BreakfastLbl", QT_TRANSLATE_NOOP("MealsWindow", "Breakfast"), {1500, 1200, 1095, 255}},
-    {"LunchLbl", QT_TRANSLATE_NOOP("MealsWindow", "Lunch"), {2880, 1200, 735, 255}},
-    {"DinnerLbl", QT_TRANSLATE_NOOP("MealsWindow", "Dinner"), {3960, 1200, 855, 255}},
-    {"SnackLbl", QT_TRANSLATE_NOOP("MealsWindow", "Snack"), {5100, 1200, 795, 255}},
-    {"Label12", QT_TRANSLATE_NOOP("MealsWindow", "Total"), {6360, 1200, 675, 255}},
+    {"BreakfastLbl", CORVANTA_MARK_TEXT("MealsWindow", "Breakfast"), {1500, 1200, 1095, 255}},
+    {"LunchLbl", CORVANTA_MARK_TEXT("MealsWindow", "Lunch"), {2880, 1200, 735, 255}},
+    {"DinnerLbl", CORVANTA_MARK_TEXT("MealsWindow", "Dinner"), {3960, 1200, 855, 255}},
+    {"SnackLbl", CORVANTA_MARK_TEXT("MealsWindow", "Snack"), {5100, 1200, 795, 255}},
+    {"Label12", CORVANTA_MARK_TEXT("MealsWindow", "Total"), {6360, 1200, 675, 255}},
 }};
 
 // The calorie-level strip inside Frame1: label i and option button i, 600 twips apart.
@@ -129,49 +129,49 @@ struct ResultArea {
 
 inline constexpr ResultArea kUserResults{
     {"UPercentLBL",
-     QT_TRANSLATE_NOOP("MealsWindow", "Percent of calories"),
+     CORVANTA_MARK_TEXT("MealsWindow", "Percent of calories"),
      {7260, 1440, 1755, 255}},
     {{
         {Result::Calories,
-         {"UCalorieLbl", QT_TRANSLATE_NOOP("MealsWindow", "Calories"), {7200, 960, 795, 255}},
+         {"UCalorieLbl", CORVANTA_MARK_TEXT("MealsWindow", "Calories"), {7200, 960, 795, 255}},
          {8100, 900, 915, 360}},
         {Result::Carbohydrate,
-         {"UCarbLbl", QT_TRANSLATE_NOOP("MealsWindow", "Carbs"), {7500, 1860, 615, 255}},
+         {"UCarbLbl", CORVANTA_MARK_TEXT("MealsWindow", "Carbs"), {7500, 1860, 615, 255}},
          {8280, 1800, 495, 375}},
         {Result::Protein,
-         {"UProteinLbl", QT_TRANSLATE_NOOP("MealsWindow", "Proteins"), {7320, 2340, 795, 255}},
+         {"UProteinLbl", CORVANTA_MARK_TEXT("MealsWindow", "Proteins"), {7320, 2340, 795, 255}},
          {8280, 2280, 495, 375}},
         {Result::Fat,
-         {"UFatLbl", QT_TRANSLATE_NOOP("MealsWindow", "Fats"), {7680, 2820, 435, 255}},
+         {"UFatLbl", CORVANTA_MARK_TEXT("MealsWindow", "Fats"), {7680, 2820, 435, 255}},
          {8280, 2760, 495, 375}},
     }},
 };
 
 inline constexpr ResultArea kProgramResults{
     {"PPercentLbl",
-     QT_TRANSLATE_NOOP("MealsWindow", "Percent of calories"),
+     CORVANTA_MARK_TEXT("MealsWindow", "Percent of calories"),
      {7260, 840, 1755, 255}},
     {{
         {Result::Calories,
-         {"PCalorieLbl", QT_TRANSLATE_NOOP("MealsWindow", "Calories"), {7140, 300, 795, 255}},
+         {"PCalorieLbl", CORVANTA_MARK_TEXT("MealsWindow", "Calories"), {7140, 300, 795, 255}},
          {8040, 240, 915, 360}},
         {Result::Carbohydrate,
-         {"PCarbLbl", QT_TRANSLATE_NOOP("MealsWindow", "Carbs"), {7500, 1260, 615, 255}},
+         {"PCarbLbl", CORVANTA_MARK_TEXT("MealsWindow", "Carbs"), {7500, 1260, 615, 255}},
          {8280, 1200, 495, 375}},
         {Result::Protein,
-         {"PProteinLbl", QT_TRANSLATE_NOOP("MealsWindow", "Proteins"), {7320, 1740, 795, 255}},
+         {"PProteinLbl", CORVANTA_MARK_TEXT("MealsWindow", "Proteins"), {7320, 1740, 795, 255}},
          {8280, 1680, 495, 375}},
         {Result::Fat,
-         {"PFatLbl", QT_TRANSLATE_NOOP("MealsWindow", "Fats"), {7680, 2220, 435, 255}},
+         {"PFatLbl", CORVANTA_MARK_TEXT("MealsWindow", "Fats"), {7680, 2220, 435, 255}},
          {8280, 2160, 495, 375}},
     }},
 };
 
 // The User frame's command buttons.
 inline constexpr Control kCalcButton{
-    "UCalcBtn", QT_TRANSLATE_NOOP("MealsWindow", "Calc"), {7020, 3480, 735, 375}};
+    "UCalcBtn", CORVANTA_MARK_TEXT("MealsWindow", "Calc"), {7020, 3480, 735, 375}};
 inline constexpr Control kUnDoButton{
-    "UnDo", QT_TRANSLATE_NOOP("MealsWindow", "UnDo"), {8460, 3480, 735, 375}};
+    "UnDo", CORVANTA_MARK_TEXT("MealsWindow", "UnDo"), {8460, 3480, 735, 375}};
 
 // The keyboard order over the User grid: the meal boxes of the six main rows row by row, then
 // their day totals, then the four remaining rows with their day totals.

@@ -34,11 +34,16 @@ def main():
             copy = os.path.join(scratch, os.path.basename(ts))
             shutil.copy(ts, copy)
             done = subprocess.run([lupdate, "-no-obsolete", "-locations", "none",
+                                   "-tr-function-alias",
+                                   "QT_TRANSLATE_NOOP+=CORVANTA_MARK_TEXT",
                                    "-extensions", "cpp,h", sources, "-ts", copy],
                                   capture_output=True, text=True)
             if done.returncode != 0:
                 problems.append("%s: lupdate failed: %s" % (ts, done.stderr))
                 continue
+            if list(ET.parse(ts).getroot().iter("location")):
+                problems.append("%s: records source locations, which change with every edit; "
+                                "update it with the update_translations target" % ts)
             original = {(c.find("name").text, m.find("source").text)
                         for c in ET.parse(ts).getroot().iter("context")
                         for m in c.iter("message")}
