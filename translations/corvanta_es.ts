@@ -407,6 +407,10 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
         <source>Corvanta needs a graphical session (an X11 or Wayland desktop): start it from your desktop, or on a virtual screen with xvfb-run Corvanta.</source>
         <translation>Corvanta necesita una sesión gráfica (un escritorio X11 o Wayland): inícielo desde su escritorio, o en una pantalla virtual con xvfb-run Corvanta.</translation>
     </message>
+    <message>
+        <source>Corvanta: a PDF sheet is not for a terminal to show. Send it to a file (--pdf sheet.pdf, or --pdf - &gt; sheet.pdf) or to a program.</source>
+        <translation>Corvanta: una hoja en PDF no es para mostrarla en una terminal. Envíela a un archivo (--pdf hoja.pdf, o --pdf - &gt; hoja.pdf) o a un programa.</translation>
+    </message>
 </context>
 <context>
     <name>Sheet</name>
@@ -490,6 +494,10 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
         <source>The sheet could not continue on a new page.</source>
         <translation>La hoja no pudo continuar en una página nueva.</translation>
     </message>
+    <message>
+        <source>The sheet could not be written to standard output (%1).</source>
+        <translation>La hoja no se pudo escribir en la salida estándar (%1).</translation>
+    </message>
 </context>
 <context>
     <name>SheetCommands</name>
@@ -520,6 +528,21 @@ Se imprimirá cuando la impresora pueda volver a imprimir. Para descartarla, can
     <message>
         <source>meal-plan-%1kcal.pdf</source>
         <translation>plan-de-comidas-%1kcal.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a device, a pipe or a socket), which is never replaced</source>
+        <translation>no es un archivo normal (es un dispositivo, una tubería o un socket), y eso nunca se reemplaza</translation>
+    </message>
+    <message>
+        <source>the disk took only part of it</source>
+        <translation>el disco solo recibió una parte</translation>
     </message>
 </context>
 </TS>

@@ -148,10 +148,10 @@ CommandLine readCommandLine(const QStringList& arguments) {
 }
 
 bool namesOwnOption(const QStringList& arguments) {
-    static const QStringList kOwn{QStringLiteral("level"), QStringLiteral("pdf"),
-                                  QStringLiteral("paper"), QStringLiteral("help"),
+    static const QStringList kOwn{QStringLiteral("level"),    QStringLiteral("pdf"),
+                                  QStringLiteral("paper"),    QStringLiteral("help"),
                                   QStringLiteral("help-all"), QStringLiteral("h"),
-                                  QStringLiteral("version"), QStringLiteral("v")};
+                                  QStringLiteral("version"),  QStringLiteral("v")};
     for (const QString& argument : arguments.mid(1)) {
         if (argument == QLatin1String("--")) {
             break;

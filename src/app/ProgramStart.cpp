@@ -18,13 +18,16 @@
 #include "windows/ApplicationIcon.h"
 #include "windows/Colours.h"
 #include "windows/Fonts.h"
-#include "windows/QtDialogs.h"
 #include "windows/PrivateRuntimeDir.h"
+#include "windows/QtDialogs.h"
 #include "windows/QtProgram.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace corvanta {
 namespace {
@@ -80,8 +83,38 @@ public:
     void beep() override {}
 };
 
-// The sheet of a built-in plan, calculated as Calc does, written to a PDF file.
+// Standard output as the sheet's destination, for --pdf -: the whole PDF, once it is laid out.
+class StandardOutput : public SheetDestination {
+public:
+    explicit StandardOutput(const QPageSize& paper)
+        : paper_(paper) {}
+
+    QPageSize paper() override { return paper_; }
+    void deliver(const QByteArray& pdf) override {
+        if (std::fwrite(pdf.constData(), 1, static_cast<std::size_t>(pdf.size()), stdout) !=
+                static_cast<std::size_t>(pdf.size()) ||
+            std::fflush(stdout) != 0) {
+            throw failure::saving(fillIn(
+                translate("Sheet", "The sheet could not be written to standard output (%1)."),
+                {std::strerror(errno)}));
+        }
+    }
+
+private:
+    QPageSize paper_;
+};
+
+// The sheet of a built-in plan, calculated as Calc does, written to a PDF file, or to standard
+// output for "-".
 int writeSheet(const CommandLine& sheet) {
+    const bool toOutput = sheet.pdfPath == QLatin1String("-");
+    if (toOutput && isatty(STDOUT_FILENO) != 0) {
+        say(stderr, QCoreApplication::translate(
+                        "ProgramStart",
+                        "Corvanta: a PDF sheet is not for a terminal to show. Send it to a file "
+                        "(--pdf sheet.pdf, or --pdf - > sheet.pdf) or to a program."));
+        return kNotWritten;
+    }
     installFontSubstitutes();
 
     MemoryFieldModel plan;
@@ -96,7 +129,8 @@ int writeSheet(const CommandLine& sheet) {
                                 ? QPageSize(QPageSize::Letter)
                                 : localePaper();
     PdfFileDestination file(sheet.pdfPath, paper);
-    PdfSheetDevice device(file);
+    StandardOutput output(paper);
+    PdfSheetDevice device(toOutput ? static_cast<SheetDestination&>(output) : file);
     MealPlanPrintout(plan, unattended, unattended, device).printSheet();
     if (!unattended.failures.empty()) {
         say(stderr, QStringLiteral("Corvanta: %1")

@@ -14,7 +14,8 @@ struct FoodGroupNames {
 // The window's labels and the sheet's are translated in their own contexts: the sheet's stand in
 // ten columns.
 constexpr std::array<FoodGroupNames, kFoodGroups.size()> kNames{{
-    {"bread", CORVANTA_MARK_TEXT("FoodGroup", "Bread/Starch"), CORVANTA_MARK_TEXT("Sheet", "Bread")},
+    {"bread", CORVANTA_MARK_TEXT("FoodGroup", "Bread/Starch"),
+     CORVANTA_MARK_TEXT("Sheet", "Bread")},
     {"Lmeat", CORVANTA_MARK_TEXT("FoodGroup", "Meat, Lean"), CORVANTA_MARK_TEXT("Sheet", "L Meat")},
     {"Mmeat", CORVANTA_MARK_TEXT("FoodGroup", "Meat, Med Fat"),
      CORVANTA_MARK_TEXT("Sheet", "M Meat")},
@@ -23,8 +24,10 @@ constexpr std::array<FoodGroupNames, kFoodGroups.size()> kNames{{
     {"veg", CORVANTA_MARK_TEXT("FoodGroup", "Vegetable"), CORVANTA_MARK_TEXT("Sheet", "Vegies")},
     {"fruit", CORVANTA_MARK_TEXT("FoodGroup", "Fruit"), CORVANTA_MARK_TEXT("Sheet", "Fruit")},
     {"Smilk", CORVANTA_MARK_TEXT("FoodGroup", "Milk, Skim"), CORVANTA_MARK_TEXT("Sheet", "S Milk")},
-    {"Lmilk", CORVANTA_MARK_TEXT("FoodGroup", "Milk, LoFat"), CORVANTA_MARK_TEXT("Sheet", "L Milk")},
-    {"Wmilk", CORVANTA_MARK_TEXT("FoodGroup", "Milk, Whole"), CORVANTA_MARK_TEXT("Sheet", "W Milk")},
+    {"Lmilk", CORVANTA_MARK_TEXT("FoodGroup", "Milk, LoFat"),
+     CORVANTA_MARK_TEXT("Sheet", "L Milk")},
+    {"Wmilk", CORVANTA_MARK_TEXT("FoodGroup", "Milk, Whole"),
+     CORVANTA_MARK_TEXT("Sheet", "W Milk")},
     {"fat", CORVANTA_MARK_TEXT("FoodGroup", "Fats"), CORVANTA_MARK_TEXT("Sheet", "Fats")},
 }};
 

@@ -11,7 +11,8 @@ namespace corvanta {
 
 class Failure;
 
-inline constexpr std::string_view kErrorCaption = CORVANTA_MARK_TEXT("ErrorReport", "Error Message");
+inline constexpr std::string_view kErrorCaption =
+    CORVANTA_MARK_TEXT("ErrorReport", "Error Message");
 
 // The four lines of an error report, separated by a line feed followed by a carriage return.
 std::string errorReportText(int errorNumber, std::string_view signature, int lineNumber,

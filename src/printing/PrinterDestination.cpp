@@ -7,10 +7,10 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QObject>
-#include <QTimer>
 #include <QElapsedTimer>
 #include <QFutureWatcher>
+#include <QObject>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace corvanta {

@@ -6,9 +6,9 @@
 #include "printing/PdfSheetDevice.h"
 #include "printing/PrinterDestination.h"
 #include "support/AnswerNextBox.h"
-#include "windows/PrivateRuntimeDir.h"
 #include "windows/Announcement.h"
 #include "windows/Fonts.h"
+#include "windows/PrivateRuntimeDir.h"
 #include "windows/QtDialogs.h"
 #include "windows/QtProgram.h"
 

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace corvanta {
 namespace {
@@ -74,8 +78,11 @@ TEST(CommandLineTest, ReadsWhatIsAskedAndSaysWhatIsWrong) {
          "--pdf is given more than once"},
         // One-dash words are Qt's, for a platform other than the one in use: passed over with
         // their values.
-        {{"-nograb", "-display", ":9", "--version"}, Action::Version, 0,
-         CommandLine::Paper::Locale, ""},
+        {{"-nograb", "-display", ":9", "--version"},
+         Action::Version,
+         0,
+         CommandLine::Paper::Locale,
+         ""},
         {{"-geometry", "640x480+10+10", "-name", "planner", "-title", "Plan", "-visual", "24"},
          Action::Windows,
          0,
@@ -105,9 +112,11 @@ struct ProgramRun {
     QString err;
 };
 
+// `shellFirst`: shell commands run before the program, in the shell that then becomes it.
 ProgramRun runCorvanta(const QStringList& arguments, const QString& locale,
                        const QString& language = QString(),
-                       const std::function<void(QProcessEnvironment&)>& adjust = {}) {
+                       const std::function<void(QProcessEnvironment&)>& adjust = {},
+                       const QString& shellFirst = QString()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_PAPER", "LANGUAGE"}) {
@@ -125,7 +134,15 @@ ProgramRun runCorvanta(const QStringList& arguments, const QString& locale,
     }
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(CORVANTA_PROGRAM), arguments);
+    if (shellFirst.isEmpty()) {
+        program.start(QStringLiteral(CORVANTA_PROGRAM), arguments);
+    } else {
+        program.start(QStringLiteral("/bin/bash"),
+                      QStringList{QStringLiteral("-c"),
+                                  shellFirst + QStringLiteral("; exec \"$0\" \"$@\""),
+                                  QStringLiteral(CORVANTA_PROGRAM)} +
+                          arguments);
+    }
     ProgramRun run;
     if (!program.waitForFinished(60000)) {
         return run;
@@ -249,6 +266,105 @@ TEST(CommandLineProgramTest, AFileThatCannotBeWrittenExitsWithOneAndLeavesNoPart
     EXPECT_TRUE(QDir(readOnly).isEmpty()) << "no part of a file left behind";
     QFile::setPermissions(readOnly,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A folder of the given size in memory, where root may make one; gone with the object.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& size) {
+        if (::geteuid() == 0 && dir_.isValid() &&
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=") + size, QStringLiteral("tmpfs"),
+                               dir_.path()}) == 0) {
+            mounted_ = true;
+        }
+    }
+    ~SmallDisk() {
+        if (mounted_) {
+            QProcess::execute(QStringLiteral("umount"), {dir_.path()});
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
+TEST(CommandLineProgramTest, AFileIsWrittenWholeOrLeftAsItWas) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const SmallDisk full(QStringLiteral("12k"));
+    // What stood there before: a few kilobytes, which on the small disk leave too little room.
+    const QByteArray before = QByteArray("%PDF-1.4 the sheet of last week\n").repeated(150);
+    struct Case {
+        const char* what;
+        QString folder;
+        const char* shellFirst;
+    };
+    std::vector<Case> cases{
+        {"a size limit the sheet exceeds", dir.path(), "trap '' XFSZ; ulimit -f 4"},
+    };
+    if (full.mounted()) {
+        cases.push_back({"a full disk", full.path(), ""});
+    } else {
+        std::cout << "[ NOTE     ] no small disk without root; the size limit stands for it\n";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString pdf = c.folder + QStringLiteral("/sheet.pdf");
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(old.write(before), before.size());
+        old.close();
+        const ProgramRun run = runCorvanta(
+            {QStringLiteral("--level"), QStringLiteral("1800"), QStringLiteral("--pdf"), pdf},
+            QStringLiteral("en_US.UTF-8"), {}, {}, QString::fromLatin1(c.shellFirst));
+        EXPECT_EQ(run.status, kNotWritten) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String("could not be written (")))
+            << run.err.toStdString();
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), before) << "the old file stays as it was";
+        old.close();
+        EXPECT_EQ(QDir(c.folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("sheet.pdf")})
+            << "no temporary file left";
+    }
+}
+
+TEST(CommandLineProgramTest, OnlyARegularFileIsReplacedAndDashIsStandardOutput) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& target : {QStringLiteral("/dev/null"), pipe, folder}) {
+        SCOPED_TRACE(target.toStdString());
+        const QFileInfo before(target);
+        const ProgramRun run = runCorvanta(
+            {QStringLiteral("--level"), QStringLiteral("1800"), QStringLiteral("--pdf"), target},
+            QStringLiteral("en_US.UTF-8"));
+        EXPECT_EQ(run.status, kNotWritten);
+        EXPECT_TRUE(run.err.contains(QLatin1String("could not be written")))
+            << run.err.toStdString();
+        const QFileInfo after(target);
+        EXPECT_TRUE(after.exists());
+        EXPECT_FALSE(after.isFile()) << "still what it was, not a regular file";
+    }
+    // Standard output, here a pipe to the test: the PDF itself.
+    const ProgramRun run = runCorvanta({QStringLiteral("--level"), QStringLiteral("1800"),
+                                        QStringLiteral("--pdf"), QStringLiteral("-")},
+                                       QStringLiteral("en_US.UTF-8"));
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QLatin1String("%PDF-"))) << run.out.left(20).toStdString();
+    EXPECT_TRUE(run.out.trimmed().endsWith(QLatin1String("%%EOF")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("-")));
 }
 
 TEST(CommandLineProgramTest, HelpVersionAndNoDisplaySayTheirPiece) {

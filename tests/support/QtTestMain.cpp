@@ -1,9 +1,9 @@
 // The main() of the test programs that need a QApplication: headless on Qt's offscreen
 // platform unless the caller chose one. It picks the platform itself, since test discovery runs
 // the binary without the tests' environment.
-#include "windows/PrivateRuntimeDir.h"
 #include "windows/Announcement.h"
 #include "windows/Fonts.h"
+#include "windows/PrivateRuntimeDir.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
