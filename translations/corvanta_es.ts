@@ -334,10 +334,6 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
         <translation>A la biblioteca del sistema de impresión le falta %1. Vuelva a instalar el sistema de impresión (CUPS).</translation>
     </message>
     <message>
-        <source>The print service cannot be reached (%1). Start the print service (CUPS), then print again; or save the sheet as PDF instead (Ctrl+Shift+S in the planner window).</source>
-        <translation>No se puede acceder al servicio de impresión (%1). Inicie el servicio de impresión (CUPS) y vuelva a imprimir; o guarde la hoja como PDF (Ctrl+Mayús+S en la ventana del planificador).</translation>
-    </message>
-    <message>
         <source>No printer is installed. Add a printer in the system&apos;s printer settings, or save the sheet as PDF instead (Ctrl+Shift+S in the planner window).</source>
         <translation>No hay ninguna impresora instalada. Añada una impresora en la configuración de impresoras del sistema, o guarde la hoja como PDF (Ctrl+Mayús+S en la ventana del planificador).</translation>
     </message>
@@ -372,6 +368,10 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
     <message>
         <source>the printer has not taken the sheet yet</source>
         <translation>la impresora todavía no ha recibido la hoja</translation>
+    </message>
+    <message>
+        <source>The print service has stopped or is not running. Start the print service (CUPS), then print again; or save the sheet as PDF instead (Ctrl+Shift+S in the planner window).</source>
+        <translation>El servicio de impresión se detuvo o no está en marcha. Inicie el servicio de impresión (CUPS) y vuelva a imprimir; o guarde la hoja como PDF (Ctrl+Mayús+S en la ventana del planificador).</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cups/cups.h>
+#include <cups/pwg.h>
 #include <dlfcn.h>
 
 namespace corvanta {
@@ -15,6 +16,12 @@ struct CupsLibrary {
     void* handle = nullptr;
     decltype(&::cupsGetDests2) getDests = nullptr;
     decltype(&::cupsGetDest) getDest = nullptr;
+    decltype(&::cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&::pwgMediaForPWG) mediaForPwg = nullptr;
+    decltype(&::pwgMediaForLegacy) mediaForLegacy = nullptr;
+    decltype(&::pwgMediaForPPD) mediaForPpd = nullptr;
+    decltype(&::pwgMediaForSize) mediaForSize = nullptr;
+    decltype(&::ippGetCollection) getCollection = nullptr;
     decltype(&::cupsFreeDests) freeDests = nullptr;
     decltype(&::cupsGetOption) getOption = nullptr;
     decltype(&::cupsCopyDestInfo) copyDestInfo = nullptr;
@@ -57,13 +64,19 @@ template <typename Function> void resolve(void* handle, const char* name, Functi
     }
 }
 
-Failure serviceUnreachable(const std::string& why) {
+// The print service gone: stopped, or not started. What libcups says of it is a system error's
+// name ("Bad file descriptor"), which tells a user nothing.
+Failure serviceStopped() {
     return failure::printer(
-        fillIn(translate("PrintSystem",
-                         "The print service cannot be reached (%1). Start the print service "
-                         "(CUPS), then print again; or save the sheet as PDF instead "
-                         "(Ctrl+Shift+S in the planner window)."),
-               {why}));
+        translate("PrintSystem",
+                  "The print service has stopped or is not running. Start the print service "
+                  "(CUPS), then print again; or save the sheet as PDF instead (Ctrl+Shift+S in "
+                  "the planner window)."));
+}
+
+// Whether a status of libcups says that the print service itself is gone.
+bool serviceGone(ipp_status_t status) {
+    return status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL;
 }
 
 // The destinations libcups knows, freed on leaving.
@@ -79,12 +92,9 @@ public:
     int count() const { return count_; }
     // Throws where no destination came because the print service could not be reached.
     void requireService() const {
-        if (count_ == 0 && cups_.lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
-            throw serviceUnreachable(cups_.lastErrorText());
+        if (count_ == 0 && serviceGone(cups_.lastError())) {
+            throw serviceStopped();
         }
-    }
-    cups_dest_t* defaultDestination() const {
-        return cups_.getDest(nullptr, nullptr, count_, dests_);
     }
     cups_dest_t* named(const std::string& name) const {
         return cups_.getDest(name.c_str(), nullptr, count_, dests_);
@@ -125,26 +135,81 @@ Failure noPrinterInstalled() {
                        "or save the sheet as PDF instead (Ctrl+Shift+S in the planner window)."));
 }
 
+// The size of a media name of any kind the print system knows ("iso_a5_148x210mm", "A5",
+// "Executive", ...), in millimetres; none where it knows no such name.
+bool sizeOf(const CupsLibrary& cups, const char* name, PrinterChoice& choice) {
+    pwg_media_t* media = cups.mediaForPwg(name);
+    if (media == nullptr) {
+        media = cups.mediaForLegacy(name);
+    }
+    if (media == nullptr) {
+        media = cups.mediaForPpd(name);
+    }
+    if (media == nullptr || media->width <= 0 || media->length <= 0) {
+        return false;
+    }
+    constexpr double kHundredthsPerMm = 100.0;
+    choice.widthMm = media->width / kHundredthsPerMm;
+    choice.lengthMm = media->length / kHundredthsPerMm;
+    return true;
+}
+
 // The paper a destination holds: the user's choice of media (lpoptions) where there is one,
-// else the printer's default media (media-default) as the print system reports it.
-std::string mediaOf(const CupsLibrary& cups, cups_dest_t* dest) {
+// else the printer's default media (media-default); where neither names a paper the print
+// system knows, the size in the printer's default media collection (media-col-default).
+void paperOf(const CupsLibrary& cups, cups_dest_t* dest, PrinterChoice& choice) {
     if (const char* chosen = cups.getOption("media", dest->num_options, dest->options)) {
-        return chosen;
+        choice.media = chosen;
+        if (sizeOf(cups, chosen, choice)) {
+            return;
+        }
     }
     const DestinationInfo info(cups, dest);
-    if (info.get() != nullptr) {
+    if (info.get() == nullptr) {
+        return;
+    }
+    if (choice.media.empty()) {
         if (ipp_attribute_t* media =
                 cups.findDestDefault(CUPS_HTTP_DEFAULT, dest, info.get(), "media")) {
             if (const char* name = cups.getString(media, 0, nullptr)) {
-                return name;
+                choice.media = name;
+                if (sizeOf(cups, name, choice)) {
+                    return;
+                }
             }
         }
     }
-    return {};
+    ipp_attribute_t* collection =
+        cups.findDestDefault(CUPS_HTTP_DEFAULT, dest, info.get(), "media-col");
+    ipp_t* mediaCol = collection != nullptr ? cups.getCollection(collection, 0) : nullptr;
+    ipp_attribute_t* size =
+        mediaCol != nullptr ? cups.findAttribute(mediaCol, "media-size", IPP_TAG_BEGIN_COLLECTION)
+                            : nullptr;
+    ipp_t* dimensions = size != nullptr ? cups.getCollection(size, 0) : nullptr;
+    if (dimensions == nullptr) {
+        return;
+    }
+    ipp_attribute_t* x = cups.findAttribute(dimensions, "x-dimension", IPP_TAG_INTEGER);
+    ipp_attribute_t* y = cups.findAttribute(dimensions, "y-dimension", IPP_TAG_INTEGER);
+    if (x == nullptr || y == nullptr) {
+        return;
+    }
+    const int width = cups.getInteger(x, 0);
+    const int length = cups.getInteger(y, 0);
+    if (width <= 0 || length <= 0) {
+        return;
+    }
+    if (pwg_media_t* media = cups.mediaForSize(width, length); media != nullptr && media->pwg) {
+        choice.media = media->pwg;
+    }
+    constexpr double kHundredthsPerMm = 100.0;
+    choice.widthMm = width / kHundredthsPerMm;
+    choice.lengthMm = length / kHundredthsPerMm;
 }
 
 PrinterChoice choiceOf(const CupsLibrary& cups, cups_dest_t* dest) {
-    PrinterChoice choice{dest->name, mediaOf(cups, dest), {}};
+    PrinterChoice choice{dest->name, {}, {}};
+    paperOf(cups, dest, choice);
     for (int i = 0; i < dest->num_options; ++i) {
         choice.options.emplace_back(dest->options[i].name, dest->options[i].value);
     }
@@ -245,6 +310,12 @@ const CupsLibrary& CupsPrintQueue::library() {
     void* handle = loaded->handle;
     resolve(handle, "cupsGetDests2", loaded->getDests);
     resolve(handle, "cupsGetDest", loaded->getDest);
+    resolve(handle, "cupsGetNamedDest", loaded->getNamedDest);
+    resolve(handle, "pwgMediaForPWG", loaded->mediaForPwg);
+    resolve(handle, "pwgMediaForLegacy", loaded->mediaForLegacy);
+    resolve(handle, "pwgMediaForPPD", loaded->mediaForPpd);
+    resolve(handle, "pwgMediaForSize", loaded->mediaForSize);
+    resolve(handle, "ippGetCollection", loaded->getCollection);
     resolve(handle, "cupsFreeDests", loaded->freeDests);
     resolve(handle, "cupsGetOption", loaded->getOption);
     resolve(handle, "cupsCopyDestInfo", loaded->copyDestInfo);
@@ -273,20 +344,23 @@ const CupsLibrary& CupsPrintQueue::library() {
 
 PrinterChoice CupsPrintQueue::defaultPrinter() {
     const CupsLibrary& cups = library();
+    // The default as the print system names it: LPDEST, PRINTER, the user's lpoptions -d, the
+    // server's default, with the options the user saved for it.
+    if (cups_dest_t* chosen = cups.getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr)) {
+        PrinterChoice choice = choiceOf(cups, chosen);
+        cups.freeDests(1, chosen);
+        return choice;
+    }
     const Destinations destinations(cups);
     destinations.requireService();
     if (destinations.count() == 0) {
         throw noPrinterInstalled();
     }
-    cups_dest_t* chosen = destinations.defaultDestination();
-    if (chosen == nullptr) {
-        throw failure::printer(translate(
-            "PrintSystem",
-            "No default printer is set, so the sheet was sent to no printer. Choose a default "
-            "printer in the system's printer settings, print to another printer (Ctrl+P), or "
-            "save the sheet as PDF instead (Ctrl+Shift+S in the planner window)."));
-    }
-    return choiceOf(cups, chosen);
+    throw failure::printer(translate(
+        "PrintSystem",
+        "No default printer is set, so the sheet was sent to no printer. Choose a default "
+        "printer in the system's printer settings, print to another printer (Ctrl+P), or "
+        "save the sheet as PDF instead (Ctrl+Shift+S in the planner window)."));
 }
 
 PrinterChoice CupsPrintQueue::printerNamed(const std::string& name) {
@@ -339,8 +413,8 @@ int CupsPrintQueue::submit(const PrinterChoice& printer, std::string_view pdf,
                           "then print again."),
                 {printer.name}));
         }
-        if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
-            return serviceUnreachable(why);
+        if (serviceGone(status)) {
+            return serviceStopped();
         }
         return failure::printer(fillIn(
             translate("PrintSystem", "The printer \"%1\" did not take the sheet (%2). Check the "

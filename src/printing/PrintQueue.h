@@ -14,6 +14,10 @@ struct PrinterChoice {
     std::string name;
     std::string media;
     std::vector<std::pair<std::string, std::string>> options;
+    // The paper's size in millimetres as the print system knows that media (width, then
+    // length); 0 where it does not say.
+    double widthMm = 0;
+    double lengthMm = 0;
 };
 
 // A printer the user can choose, as the print system lists it.

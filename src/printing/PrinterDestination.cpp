@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QObject>
+#include <QSizeF>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -107,6 +108,11 @@ QPageSize PrinterDestination::paper() {
             return name ? queue->printerNamed(*name) : queue->defaultPrinter();
         },
         kPrintServiceAnswerWithin, printServiceSilent());
+    // A paper the print system knows the size of is laid out at that size.
+    if (printer_->widthMm > 0 && printer_->lengthMm > 0) {
+        return QPageSize(QSizeF(printer_->widthMm, printer_->lengthMm), QPageSize::Millimeter,
+                         QString(), QPageSize::FuzzyMatch);
+    }
     // A printer that names no paper gets the locale's, and is told so with the job.
     if (printer_->media.empty()) {
         printer_->media = mediaFor(localePaper());

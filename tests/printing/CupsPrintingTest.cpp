@@ -120,12 +120,26 @@ TEST_F(CupsPrintingTest, EachPrinterGetsTheSheetOnItsOwnPaperAndIsToldWhichPaper
         {"letter", "Letter", {}, "na_letter_8.5x11in", "612 x 792"},
         {"a4", "A4", {}, "iso_a4_210x297mm", "595 x 842"},
         {"chosen", "A4", {"-o", "media=na_letter_8.5x11in"}, "na_letter_8.5x11in", "612 x 792"},
+        // Any paper the user or the queue names, by any of the print system's names for it.
+        {"a5-chosen", "A4", {"-o", "media=A5"}, "A5", "420 x 595"},
+        {"executive-chosen", "Letter", {"-o", "media=Executive"}, "Executive", "522 x 756"},
+        {"b5-chosen", "A4", {"-o", "media=iso_b5_176x250mm"}, "iso_b5_176x250mm", "499 x 709"},
+        {"legal-chosen",
+         "A4",
+         {"-o", "media=na_legal_8.5x14in"},
+         "na_legal_8.5x14in",
+         "612 x 1008"},
+        {"a5-default", "A5", {}, "iso_a5_148x210mm", "420 x 595"},
+        {"executive-default", "Executive", {}, "na_executive_7.25x10.5in", "522 x 756"},
+        {"legal-default", "Legal", {}, "na_legal_8.5x14in", "612 x 1008"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.queue);
         const QString name = QString::fromLatin1(c.queue);
         ASSERT_TRUE(cups.addQueueWithPaper(name, QString::fromLatin1(c.paper)));
         ASSERT_TRUE(cups.run({QStringLiteral("lpadmin"), QStringLiteral("-d"), name}));
+        // The user's own default, which the options the user saved before name, goes first.
+        ASSERT_TRUE(cups.run({QStringLiteral("lpoptions"), QStringLiteral("-d"), name}));
         if (!c.userChoice.isEmpty()) {
             ASSERT_TRUE(
                 cups.run(QStringList{QStringLiteral("lpoptions"), QStringLiteral("-p"), name} +
@@ -177,6 +191,26 @@ TEST_F(CupsPrintingTest, AQueueRefusingJobsIsReportedOnceAndTheNextSheetPrints) 
     EXPECT_TRUE(cups.waitForOutput(QStringLiteral("sheets")));
 }
 
+TEST_F(CupsPrintingTest, TheDefaultIsThePrinterTheEnvironmentNamesWithTheUsersOwnOptions) {
+    ASSERT_TRUE(cups.addDefaultQueue(QStringLiteral("sheets")));
+    for (const char* variable : {"LPDEST", "PRINTER"}) {
+        SCOPED_TRACE(variable);
+        const QString named = QStringLiteral("named-by-") + QString::fromLatin1(variable).toLower();
+        ASSERT_TRUE(cups.addQueueWithPaper(named, QStringLiteral("Letter")));
+        // The user's own options for it, saved as lpoptions saves them.
+        ASSERT_TRUE(cups.run({QStringLiteral("lpoptions"), QStringLiteral("-p"), named,
+                              QStringLiteral("-o"), QStringLiteral("media=A5")}));
+        qputenv(variable, named.toLocal8Bit());
+        printSheet();
+        qunsetenv(variable);
+        EXPECT_TRUE(reports().empty()) << reports().front();
+        ASSERT_TRUE(cups.waitForOutput(named));
+        EXPECT_TRUE(pageSize(cups.output(named)).startsWith(QLatin1String("420 x 595")))
+            << "with the user's paper: " << pageSize(cups.output(named)).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(cups.output(QStringLiteral("sheets"))));
+    }
+}
+
 TEST_F(CupsPrintingTest, WithoutADefaultPrinterNothingGoesToAnyQueue) {
     ASSERT_TRUE(cups.addQueue(QStringLiteral("fax")));
     ASSERT_TRUE(cups.addQueue(QStringLiteral("sheets")));
@@ -204,7 +238,7 @@ TEST_F(CupsPrintingTest, AStoppedPrintServiceIsReportedAsSuch) {
     cups.stop();
     printSheet();
     EXPECT_EQ(reports().size(), 21U);
-    expectAllAbout(reports(), "The print service cannot be reached");
+    expectAllAbout(reports(), "The print service has stopped or is not running");
 }
 
 TEST_F(CupsPrintingTest, AStuckPrintServiceIsReportedWithinSecondsAndTheWindowsKeepPainting) {
@@ -287,7 +321,7 @@ TEST_F(CupsPrintingTest, TheServiceStoppingWhileAReportIsOpenIsReportedAtTheEnd)
     const std::vector<std::string> shown = reports();
     ASSERT_EQ(shown.size(), 2U);
     EXPECT_NE(shown[0].find("Not a number of servings"), std::string::npos);
-    expectAllAbout({shown[1]}, "The print service cannot be reached");
+    expectAllAbout({shown[1]}, "The print service has stopped or is not running");
     EXPECT_FALSE(QFileInfo::exists(cups.output(QStringLiteral("sheets"))));
 }
 

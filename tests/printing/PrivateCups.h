@@ -145,19 +145,38 @@ public:
             "*LanguageLevel: \"3\"\n*ColorDevice: False\n*DefaultColorSpace: Gray\n"
             "*FileSystem: False\n*Throughput: \"1\"\n*LandscapeOrientation: Plus90\n"
             "*TTRasterizer: Type42\n*cupsFilter: \"application/pdf 0 -\"\n";
+        // Each paper: its PPD name, and its size and printable area in points.
+        struct Size {
+            const char* name;
+            const char* dimension;
+            const char* area;
+        };
+        static const Size kSizes[] = {
+            {"Letter/US Letter", "612 792", "18 36 594 756"},
+            {"A4/A4", "595 842", "18 36 577 806"},
+            {"A5/A5", "420 595", "18 36 402 559"},
+            {"Executive/Executive", "522 756", "18 36 504 720"},
+            {"Legal/US Legal", "612 1008", "18 36 594 972"},
+            {"ISOB5/B5 (ISO)", "499 709", "18 36 481 673"},
+        };
         for (const char* keyword : {"PageSize", "PageRegion"}) {
             const QByteArray key(keyword);
             text += "*OpenUI *" + key + ": PickOne\n*OrderDependency: 10 AnySetup *" + key +
-                    "\n*Default" + key + ": " + paper.toLatin1() + "\n*" + key +
-                    " Letter/US Letter: \"<</PageSize[612 792]>>setpagedevice\"\n*" + key +
-                    " A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n*CloseUI: *" + key + "\n";
+                    "\n*Default" + key + ": " + paper.toLatin1() + "\n";
+            for (const Size& size : kSizes) {
+                text += "*" + key + " " + size.name + ": \"<</PageSize[" + size.dimension +
+                        "]>>setpagedevice\"\n";
+            }
+            text += "*CloseUI: *" + key + "\n";
         }
-        text += "*DefaultImageableArea: " + paper.toLatin1() +
-                "\n*ImageableArea Letter/US Letter: \"18 36 594 756\"\n"
-                "*ImageableArea A4/A4: \"18 36 577 806\"\n*DefaultPaperDimension: " +
-                paper.toLatin1() +
-                "\n*PaperDimension Letter/US Letter: \"612 792\"\n"
-                "*PaperDimension A4/A4: \"595 842\"\n";
+        text += "*DefaultImageableArea: " + paper.toLatin1() + "\n";
+        for (const Size& size : kSizes) {
+            text += QByteArray("*ImageableArea ") + size.name + ": \"" + size.area + "\"\n";
+        }
+        text += "*DefaultPaperDimension: " + paper.toLatin1() + "\n";
+        for (const Size& size : kSizes) {
+            text += QByteArray("*PaperDimension ") + size.name + ": \"" + size.dimension + "\"\n";
+        }
         write(ppd, text);
         return run({QStringLiteral("lpadmin"), QStringLiteral("-p"), name, QStringLiteral("-E"),
                     QStringLiteral("-v"), QStringLiteral("capture:") + output(name),
