@@ -18,6 +18,7 @@
 #include "windows/ApplicationIcon.h"
 #include "windows/Colours.h"
 #include "windows/Fonts.h"
+#include "windows/KeyRepeatGuard.h"
 #include "windows/PrivateRuntimeDir.h"
 #include "windows/QtDialogs.h"
 #include "windows/QtProgram.h"
@@ -179,6 +180,9 @@ int showWindows(int argc, char* argv[]) {
     installAccessibleRoles();
     // The windows' colours are laid out against a light window: keep one under a dark theme.
     QApplication::setPalette(lightPalette());
+
+    KeyRepeatGuard oneSheetPerPress;
+    app.installEventFilter(&oneSheetPerPress);
 
     QtDialogs dialogs;
     QtProgram program;

@@ -359,6 +359,42 @@ def cancel_in_report(desktop, program, processes, shots):
         check(status == 0, "cancel: Cancel ends the program with status 0 (%s)" % status)
 
 
+def held_keys(desktop, program, processes, shots):
+    """Return and Space held on Print, as a user leaning on the key does: the X server repeats
+    the key; one question comes up, and the repeats do not answer it."""
+    opened = open_planner(desktop, program, processes, "held-keys")
+    if not opened:
+        return
+    corvanta, meals = opened
+    desktop.settle(meals)
+    desktop.click(meals, 272, 56)  # 1800 kcal
+    for key in ("Return", "space"):
+        desktop.click(meals, 636, 22)  # Print takes the focus and asks
+        if not check(desktop.wait_window(r"Print\?", 10), "held-keys: Print asks"):
+            return
+        desktop.key("n")  # No: nothing printed
+        wait_for(lambda: not desktop.window(r"Print\?"), 5)
+        desktop.run("xdotool", "keydown", key)
+        time.sleep(2.0)
+        desktop.run("xdotool", "keyup", key)
+        time.sleep(0.5)
+        questions = desktop.run("xdotool", "search", "--onlyvisible", "--name",
+                                r"^Print\?$").split()
+        check(len(questions) == 1,
+              "held-keys: %s held on Print for 2 s asks once (%d questions)" %
+              (key, len(questions)))
+        check(corvanta.poll() is None, "held-keys: the program still runs")
+        desktop.screenshot(os.path.join(shots, "held-keys-%s.png" % key))
+        desktop.key("n")
+        check(wait_for(lambda: not desktop.window(r"Print\?"), 5),
+              "held-keys: the question was still waiting for its answer after %s" % key)
+    desktop.click(meals, 636, 66)
+    if check(desktop.wait_window("Corvanta", 10), "held-keys: Done asks its question"):
+        desktop.key("Return")
+        status = exit_status(corvanta, 10)
+        check(status == 0, "held-keys: Yes ends the program with status 0 (%s)" % status)
+
+
 def readme_pictures(desktop, program, processes, shots, spanish=False):
     """The README's pictures: the title screen, the planner with a day recalculated, and the
     planner over the background; in Spanish, the planner alone (planner-window-es.png)."""
@@ -805,6 +841,8 @@ def main():
                                scenario)
         elif scenario == "cancel":
             cancel_in_report(X11Desktop(processes, "openbox"), program, processes, shots)
+        elif scenario == "held-keys":
+            held_keys(X11Desktop(processes, "openbox"), program, processes, shots)
         elif scenario in ("pictures", "pictures-es"):
             readme_pictures(X11Desktop(processes, "openbox"), program, processes, shots,
                             spanish=scenario == "pictures-es")
