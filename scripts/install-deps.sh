@@ -27,9 +27,11 @@ test_packages=(
     clang libclang-rt-14-dev clang-format clang-tidy cppcheck
     libbenchmark-dev
 )
-# The start-up probe of the benchmarks.
+# The benchmarks, the start-up probe and the speech benchmark (Orca on a virtual X server).
 bench_packages=(
     libbenchmark-dev
+    xvfb xauth xdotool x11-utils openbox dbus-daemon python3-pil
+    at-spi2-core python3-pyatspi orca
 )
 # A virtual display served to VNC viewers on this machine, for running without a desktop.
 headless_packages=(
