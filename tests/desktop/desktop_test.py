@@ -676,31 +676,39 @@ class NestedCompositor:
 
 
 def area_of(image, colour, least=20000):
-    """The bounding box (x, y, w, h) of the pixels of one colour, where there are many."""
+    """The bounding box (x, y, w, h) of the pixels of one colour, where there are many. Rows and
+    columns with only a few such pixels (the mouse pointer's outline) are passed over."""
     pixels = image.load()
     width, height = image.size
-    xs, ys = [], []
+    rows, columns = {}, {}
     count = 0
     for y in range(0, height, 2):
         for x in range(0, width, 2):
             if pixels[x, y] == colour:
-                xs.append(x)
-                ys.append(y)
+                rows[y] = rows.get(y, 0) + 1
+                columns[x] = columns.get(x, 0) + 1
                 count += 1
     if count * 4 < least:
+        return None
+    ys = [y for y, many in rows.items() if many >= 20]
+    xs = [x for x, many in columns.items() if many >= 20]
+    if not xs or not ys:
         return None
     return min(xs), min(ys), max(xs) - min(xs) + 2, max(ys) - min(ys) + 2
 
 
-def settled_area(desktop, path, colour, least, seconds):
+def settled_area(desktop, path, colour, least, seconds, size=None):
     """Waits for a window of one colour to show and to stay where it is (a compositor may map
     it, then move or resize it): its area in two screenshots a moment apart, and the last
-    screenshot; (None, screenshot) when it never settles."""
+    screenshot; (None, screenshot) when it never settles. With a size (w, h), only an area of
+    about that size counts: on a busy machine a window not yet painted shows in that colour."""
     end = time.monotonic() + seconds
     before = None
     while True:
         shot = desktop.shot(path)
         area = area_of(shot, colour, least)
+        if area and size and (abs(area[2] - size[0]) > 6 or abs(area[3] - size[1]) > 6):
+            area = None
         if area and area == before:
             return area, shot
         if time.monotonic() > end:
@@ -725,6 +733,7 @@ def with_title_bar(image, box):
 
 SILVER = (192, 192, 192)  # the title screen
 WINDOW = (239, 239, 239)  # the planner window
+PLANNER_SIZE = (695, 558)  # its client area
 
 
 def nested_session(processes, program, shots, kind, native, check_centring):
@@ -752,8 +761,11 @@ def nested_session(processes, program, shots, kind, native, check_centring):
         check(centred(outer, 8, screen), "%s: the title screen is centred within 8 px: %s" %
               (name, outer))
     desktop.key("Return")
+    # Native Wayland windows draw their own title bars, the background's across the screen in
+    # the planner's colour: there the planner's area is not told apart by its size.
+    size = None if native else PLANNER_SIZE
     planner, shot = settled_area(desktop, os.path.join(shots, name + "-planner.png"), WINDOW,
-                                 60000, 8)
+                                 60000, 20, size)
     if not check(planner, "%s: Enter at start opens the planner (%s)" % (name, platform)):
         return
     if check_centring:
@@ -762,7 +774,8 @@ def nested_session(processes, program, shots, kind, native, check_centring):
               (name, outer))
     desktop.click(8, screen[1] - 12)  # the background, beside the planner
     time.sleep(1)
-    after = area_of(desktop.shot(os.path.join(shots, name + "-clicked.png")), WINDOW, 60000)
+    after, _ = settled_area(desktop, os.path.join(shots, name + "-clicked.png"), WINDOW, 60000,
+                            10, size)
     check(after and abs(after[2] - planner[2]) <= 2 and abs(after[3] - planner[3]) <= 2,
           "%s: after a click on the background the planner is still in front" % name)
     desktop.key("Tab")  # from Print, where the focus starts, to Done
