@@ -498,6 +498,10 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
         <source>The sheet could not be written to standard output (%1).</source>
         <translation>La hoja no se pudo escribir en la salida estándar (%1).</translation>
     </message>
+    <message>
+        <source>Corvanta meal plan</source>
+        <translation>Plan de comidas de Corvanta</translation>
+    </message>
 </context>
 <context>
     <name>SheetCommands</name>

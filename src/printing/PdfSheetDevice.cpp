@@ -52,7 +52,7 @@ void PdfSheetDevice::beginDocument() {
     pdf_.setData(QByteArray());
     pdf_.open(QIODevice::WriteOnly);
     writer_ = std::make_unique<QPdfWriter>(&pdf_);
-    writer_->setTitle(QString::fromLatin1(kSheetTitle));
+    writer_->setTitle(sheetTitle());
     writer_->setCreator(QStringLiteral("Corvanta"));
     writer_->setPageLayout(
         QPageLayout(*paper_, QPageLayout::Portrait, kMarginsMillimetres, QPageLayout::Millimeter));

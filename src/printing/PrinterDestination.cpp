@@ -127,9 +127,9 @@ void PrinterDestination::deliver(const QByteArray& pdf) {
     // The media the sheet was laid out on goes with the job.
     const PrinterChoice printer = *printer_;
     const int job = runOffThread(
-        [queue = queue_, printer,
+        [queue = queue_, printer, title = sheetTitle().toStdString(),
          document = std::string(pdf.constData(), static_cast<std::size_t>(pdf.size()))] {
-            return queue->submit(printer, document, kSheetTitle);
+            return queue->submit(printer, document, title);
         },
         kPrintServiceAnswerWithin, printServiceSilent());
     if (notice_ && noticeContext_ != nullptr) {

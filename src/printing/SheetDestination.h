@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPageSize>
+#include <QString>
 
 class QByteArray;
 
@@ -18,7 +20,9 @@ public:
     virtual void deliver(const QByteArray& pdf) = 0;
 };
 
-// The sheet's title: the PDF document's, and the print job's.
-inline constexpr const char* kSheetTitle = "Corvanta meal plan";
+// The sheet's title, the PDF document's and the print job's, in the user's language.
+inline QString sheetTitle() {
+    return QCoreApplication::translate("Sheet", "Corvanta meal plan");
+}
 
 } // namespace corvanta
