@@ -30,7 +30,7 @@ QString writeWholeFile(const QString& path, const QByteArray& contents) {
         // The system's own word (no space left, file too large, ...), which Qt does not always
         // keep.
         const int lost = errno;
-        const QString why =
+        QString why =
             lost != 0 ? QString::fromLocal8Bit(std::strerror(lost))
             : file.error() != QFileDevice::NoError
                 ? file.errorString()
