@@ -276,10 +276,6 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
         <translation>Imprime la hoja en la impresora predeterminada.</translation>
     </message>
     <message>
-        <source>Program grid</source>
-        <translation>Cuadrícula Programa</translation>
-    </message>
-    <message>
         <source>%1: %2 calories; carbs %3, proteins %4, fats %5 percent</source>
         <translation>%1: %2 calorías; hidratos %3, proteínas %4, grasa %5 por ciento</translation>
     </message>
@@ -298,6 +294,22 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
     <message>
         <source>%1, %2 (%3)</source>
         <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Next figures</source>
+        <translation>Cifras siguientes</translation>
+    </message>
+    <message>
+        <source>Previous figures</source>
+        <translation>Cifras anteriores</translation>
+    </message>
+    <message>
+        <source>Works out the day&apos;s totals and calories from the User grid (F9).</source>
+        <translation>Calcula los totales y las calorías del día a partir de la cuadrícula Usuario (F9).</translation>
+    </message>
+    <message>
+        <source>Brings back the plan of the chosen level (Ctrl+R).</source>
+        <translation>Vuelve al plan del nivel elegido (Ctrl+R).</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QLineEdit;
@@ -11,18 +12,19 @@ namespace corvanta {
 
 class MealsWindow;
 
-// A place in the Program grid as the keyboard moves through it: its row, and its column, the
-// result figures standing as one more column to the right of the grid's.
+// A place in one of the figure areas F6 reaches: the area, and the box's row and column in it.
 struct PanePlace {
+    int pane;
     int row;
     int column;
 };
 
 // The planner window's keys beyond Tab. Return and Enter press the focused command button, as
 // Space does. On the level strip the arrow keys, Home and End choose a level, whether or not one
-// is chosen yet. F6, the desktop's key for the next pane, moves the focus into the Program
-// grid, whose boxes are out of the Tab order: there the arrow keys, Home and End move from cell
-// to cell, and Escape, Tab or F6 go back to where the focus was.
+// is chosen yet. F6, the desktop's key for the next pane, moves the focus through the figure
+// areas, whose boxes are out of the Tab order: the Program grid with its results, then the User
+// plan's day totals with its results, then back to where the focus was (Shift+F6 the other way).
+// In an area the arrow keys, Home and End move from box to box, and Escape or Tab go back.
 class MealsKeyboard : public QObject {
 public:
     // `levels` is the level strip; `home` takes the focus when leaving the grid finds no other
@@ -35,15 +37,19 @@ protected:
 private:
     bool chooseLevel(QObject* watched, int key);
     std::optional<PanePlace> panePlace(const QObject* control) const;
-    void enterProgramPane();
-    void leaveProgramPane();
-    bool moveInProgramPane(PanePlace from, int key);
+    // Moves to the next figure area (or the one before), or back where the focus was.
+    void nextPane(int step);
+    void enterPane(int pane);
+    void leavePanes();
+    bool moveInPane(PanePlace from, int key);
 
     MealsWindow& window_;
     QButtonGroup& levels_;
     QWidget& home_;
-    QPointer<QLineEdit> paneLast_;
+    std::vector<QPointer<QLineEdit>> paneLast_;
     QPointer<QWidget> paneReturn_;
+    // Whether the focus is in a figure area by F6 and the arrow keys, not by Tab or a click.
+    bool inPane_ = false;
 };
 
 } // namespace corvanta

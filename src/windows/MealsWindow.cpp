@@ -213,6 +213,7 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
 
     buildTabOrder();
     buildSheetActions();
+    buildButtonShortcuts();
     new MealsKeyboard(*this, *options_, *print_);
     // A translation's captions may be longer than the English ones the window was laid out for.
     shrinkCaptionsToFit(page_);
@@ -255,6 +256,37 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     });
     // Closing the window from its title bar asks the Done question.
     setCloseHandler([this] { handlers_.Done_Click(); });
+}
+
+void MealsWindow::buildButtonShortcuts() {
+    // Calc and UnDo stand last in the Tab order: keys reach them from anywhere in the window.
+    // F9 works the figures out as spreadsheets do; Ctrl+R reverts the User grid to the plan.
+    // Neither edits text, so a box keeps its own keys.
+    struct Shortcut {
+        QPushButton* button;
+        QKeySequence keys;
+        const char* name;
+        QString tip;
+    };
+    const Shortcut shortcuts[] = {
+        {calc_, QKeySequence(Qt::Key_F9), "calcAction",
+         QCoreApplication::translate("MealsWindow",
+                                     "Works out the day's totals and calories from the User "
+                                     "grid (F9).")},
+        {undo_, QKeySequence(Qt::CTRL | Qt::Key_R), "undoAction",
+         QCoreApplication::translate("MealsWindow",
+                                     "Brings back the plan of the chosen level (Ctrl+R).")},
+    };
+    for (const Shortcut& shortcut : shortcuts) {
+        auto* action = new QAction(shortcut.button->text(), this);
+        action->setObjectName(QLatin1String(shortcut.name));
+        action->setShortcut(shortcut.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        QPushButton* button = shortcut.button;
+        connect(action, &QAction::triggered, button, [button] { button->click(); });
+        addAction(action);
+        button->setToolTip(shortcut.tip);
+    }
 }
 
 void MealsWindow::buildSheetActions() {

@@ -70,6 +70,7 @@ private:
     QString summary(Grid grid) const;
 
     void buildSheetActions();
+    void buildButtonShortcuts();
     // Where the screen's available area cannot hold the whole window (a large scale, a small
     // screen), makes the window as large as it can be; its page then scrolls.
     void fitToScreen();

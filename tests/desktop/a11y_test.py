@@ -2,7 +2,8 @@
 """Runs the real program with the screen reader Orca on an accessibility bus of its own and
 checks what a blind user meets: the roles, names and states of the controls; the level strip
 driven by the arrow keys from the start; the new figures spoken after a level, Calc and UnDo,
-also with a busy loop on one core; the Program grid reached with F6 and read cell by cell; an
+also with a busy loop on one core; the Program grid and then the User plan's figures reached with
+F6 and read cell by cell; an
 error report read and answered with Escape. How soon the figures are spoken is measured by
 bench/speech_latency.py, which uses the same set-up.
 
@@ -329,6 +330,15 @@ def main():
             check(said_name and said_figure and said_name[0] <= said_figure[0],
                   "%s reads %s, then its figure: %r" %
                   ("+".join(keys), name, speech.spoken(since_mark=True)))
+        # F6 again: the User plan's day totals and results, then back where the focus was.
+        speech.set_mark()
+        desktop.key("F6")
+        check(speech.heard(r"User, Total, Bread/Starch", SPEECH_DEADLINE),
+              "F6 goes on to the User plan's day totals: %r" % speech.spoken(since_mark=True))
+        speech.set_mark()
+        desktop.key("End")
+        check(speech.heard(r"User, Calories", SPEECH_DEADLINE),
+              "End reaches the User plan's calories: %r" % speech.spoken(since_mark=True))
         speech.set_mark()
         desktop.key("F6")
         check(speech.heard(r"1400 kcal", SPEECH_DEADLINE), "F6 goes back where the focus was")

@@ -435,9 +435,10 @@ TEST_F(MealsWindowTest, FromNothingChosenTheEdgeKeysChooseTheLevelAtTheEdge) {
     EXPECT_EQ(child<QLineEdit>("PCalTxtBx")->text(), "1235");
 }
 
-TEST_F(MealsWindowTest, F6ReachesTheProgramGridWhereTheArrowsMoveAndF6GoesBack) {
+TEST_F(MealsWindowTest, F6ReachesTheFigureAreasWhereTheArrowsMoveAndF6GoesBack) {
     showAndActivate();
     QTest::mouseClick(window->findChild<QButtonGroup*>("OptBtn")->button(4), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("UCalcBtn"), Qt::LeftButton);
     auto* done = child<QPushButton>("Done");
     done->setFocus();
     QTest::keyClick(done, Qt::Key_F6);
@@ -466,15 +467,56 @@ TEST_F(MealsWindowTest, F6ReachesTheProgramGridWhereTheArrowsMoveAndF6GoesBack) 
     EXPECT_EQ(cell->text(QAccessible::Name), "Program, Breakfast, Fruit");
     EXPECT_EQ(cell->text(QAccessible::Value), "2");
 
+    // F6 again: the User plan's day totals, with its results as a second column.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    const Case user[] = {
+        {Qt::Key_unknown, "UTbreadTxTbx"}, {Qt::Key_Down, "UTLmeatTxtBx"},
+        {Qt::Key_Right, "UCarbTxtBx"},     {Qt::Key_Up, "UCalTxtBx"},
+        {Qt::Key_Right, "UCalTxtBx"},      {Qt::Key_Home, "UTbreadTxTbx"},
+        {Qt::Key_End, "UCalTxtBx"},
+    };
+    for (const Case& step : user) {
+        SCOPED_TRACE(step.box);
+        if (step.key != Qt::Key_unknown) {
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+        }
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), step.box);
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                  ->text(QAccessible::Value),
+              "1795")
+        << "the day's own calories, within reach after Calc";
+
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     EXPECT_EQ(QApplication::focusWidget(), done) << "back where the focus was";
-    QTest::keyClick(done, Qt::Key_F6);
+    QTest::keyClick(done, Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "UCalTxtBx") << "Shift+F6 goes back";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "PAfruitTxtBx") << "where it was left";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), done);
     QTest::keyClick(done, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "OptBtn") << "the Tab order stays";
     EXPECT_EQ(child<QLineEdit>("PAfruitTxtBx")->text(), "2") << "nothing typed into the grid";
+}
+
+TEST_F(MealsWindowTest, F9CalculatesAndCtrlRRevertsFromAnywhereWithoutTouchingTheBoxes) {
+    showAndActivate();
+    QTest::mouseClick(window->findChild<QButtonGroup*>("OptBtn")->button(4), Qt::LeftButton);
+    auto* lunch = child<QLineEdit>("UNbreadTxtBx");
+    lunch->setFocus(Qt::TabFocusReason);
+    lunch->selectAll();
+    QTest::keyClicks(lunch, "3");
+    QTest::keyClick(lunch, Qt::Key_F9);
+    EXPECT_EQ(child<QLineEdit>("UTbreadTxTbx")->text(), "9") << "F9 is Calc";
+    EXPECT_NE(child<QLineEdit>("UCalTxtBx")->text().trimmed(), "");
+    EXPECT_EQ(lunch->text(), "3") << "the box keeps what was typed";
+    EXPECT_EQ(QApplication::focusWidget(), lunch) << "and the focus";
+    QTest::keyClick(lunch, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(lunch->text(), "2") << "Ctrl+R is UnDo";
+    EXPECT_EQ(child<QLineEdit>("UCalTxtBx")->text(), " ");
+    EXPECT_TRUE(child<QPushButton>("UCalcBtn")->toolTip().contains("F9"));
+    EXPECT_TRUE(child<QPushButton>("UnDo")->toolTip().contains("Ctrl+R"));
 }
 
 TEST_F(MealsWindowTest, ReturnAndEnterPressTheFocusedButton) {
