@@ -547,6 +547,49 @@ Se imprimirá cuando la impresora pueda volver a imprimir. Para descartarla, can
     </message>
 </context>
 <context>
+    <name>SpokenFoodGroup</name>
+    <message>
+        <source>Bread/Starch</source>
+        <translation>Almidones</translation>
+    </message>
+    <message>
+        <source>Meat, Lean</source>
+        <translation>Carne magra</translation>
+    </message>
+    <message>
+        <source>Meat, medium-fat</source>
+        <translation>Carne semigrasa</translation>
+    </message>
+    <message>
+        <source>Meat, high-fat</source>
+        <translation>Carne grasosa</translation>
+    </message>
+    <message>
+        <source>Vegetable</source>
+        <translation>Verduras</translation>
+    </message>
+    <message>
+        <source>Fruit</source>
+        <translation>Fruta</translation>
+    </message>
+    <message>
+        <source>Milk, Skim</source>
+        <translation>Leche descremada</translation>
+    </message>
+    <message>
+        <source>Milk, low-fat</source>
+        <translation>Leche semidescremada</translation>
+    </message>
+    <message>
+        <source>Milk, Whole</source>
+        <translation>Leche entera</translation>
+    </message>
+    <message>
+        <source>Fats</source>
+        <translation>Grasa</translation>
+    </message>
+</context>
+<context>
     <name>WholeFile</name>
     <message>
         <source>it is a folder</source>

@@ -39,5 +39,9 @@ std::string_view userLabel(FoodGroup group);
 // The label on the printed sheet, e.g. "L Meat" (not yet right-aligned), in English; translated
 // in the context "Sheet".
 std::string_view printLabel(FoodGroup group);
+// The group's name as a screen reader speaks it, the row label's abbreviations written out,
+// e.g. "Milk, low-fat" for "Milk, LoFat", in English; translated in the context
+// "SpokenFoodGroup".
+std::string_view spokenLabel(FoodGroup group);
 
 } // namespace corvanta

@@ -408,11 +408,13 @@ void MealsWindow::buildUserGrid(QGroupBox* frame) {
                  rectFromTwips(line.labelLeft, rowTop(row) + kUserLabelDrop, line.labelWidth,
                                kLabelHeight),
                  windowFont(), kBlue);
+        // Screen readers say the row's name in full, abbreviations written out.
+        const QString spoken = vocabulary("SpokenFoodGroup", spokenLabel(line.group));
         for (MealSlot column : kColumns) {
             addBox(frame, Field::user(column, line.group), gridBox(column, row),
                    QCoreApplication::translate("MealsWindow", "%1, %2, %3")
                        .arg(gridName(Grid::User), vocabulary("MealSlot", columnLabel(column)),
-                            caption));
+                            spoken));
         }
     }
 }
@@ -424,11 +426,12 @@ void MealsWindow::buildProgramGrid(QGroupBox* frame) {
         addLabel(frame, line.label, caption,
                  rectFromTwips(kProgramLabelLeft, line.labelTop, kProgramLabelWidth, kLabelHeight),
                  windowFont(), kBlack, Qt::AlignRight | Qt::AlignTop);
+        const QString spoken = vocabulary("SpokenFoodGroup", spokenLabel(receivingGroup(line.row)));
         for (MealSlot column : kColumns) {
             addBox(frame, Field::program(column, line.row), gridBox(column, row),
                    QCoreApplication::translate("MealsWindow", "%1, %2, %3")
                        .arg(gridName(Grid::Program), vocabulary("MealSlot", columnLabel(column)),
-                            caption));
+                            spoken));
         }
     }
 }

@@ -17,6 +17,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTranslator>
@@ -118,6 +119,23 @@ TEST(SpanishTest, EveryVisibleTextIsTranslatedAndFitsItsRoom) {
     }
     EXPECT_EQ(windows.app.meals().windowTitle(), "Planificador de comidas");
     EXPECT_EQ(windows.app.intro().windowTitle(), "Introducción");
+}
+
+TEST(SpanishTest, ScreenReadersHearTheRowsInFullWords) {
+    const Language spanish(QLocale(QLocale::Spanish, QLocale::Spain));
+    Windows windows;
+    const std::pair<const char*, const char*> names[] = {
+        {"UALmilkTxtBx", "Usuario, Desayuno, Leche semidescremada"},
+        {"UASmilkTxtBx", "Usuario, Desayuno, Leche descremada"},
+        {"PAmilkTxtBx", "Programa, Desayuno, Leche descremada"},
+    };
+    for (const auto& [box, name] : names) {
+        SCOPED_TRACE(box);
+        EXPECT_EQ(windows.app.meals().findChild<QLineEdit*>(box)->accessibleName(),
+                  QString::fromUtf8(name));
+    }
+    EXPECT_EQ(windows.app.meals().findChild<QLabel*>("UseSMLbl")->text(), "Leche descr.")
+        << "the caption stays as it fits";
 }
 
 TEST(SpanishTest, TheEnglishWindowsKeepTheirFontsAndCaptions) {

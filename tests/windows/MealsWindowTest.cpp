@@ -313,6 +313,10 @@ TEST_F(MealsWindowTest, ScreenReadersCanNameAndReadEveryControl) {
         {"UAbreadTxtBx", "User, Breakfast, Bread/Starch", "2", false},
         {"UNLmeatTxTBx", "User, Lunch, Meat, Lean", "3", false},
         {"UTbreadTxTbx", "User, Total, Bread/Starch", "8", false},
+        // Abbreviated captions are spoken in full.
+        {"UPMmeatTxtBx", "User, Dinner, Meat, medium-fat", "0", false},
+        {"USHmeatTxtBx", "User, Snack, Meat, high-fat", "0", false},
+        {"UALmilkTxtBx", "User, Breakfast, Milk, low-fat", "0", false},
         {"PTmeatTxtBx", "Program, Total, Meat, Lean", "6", true},
         {"PCalTxtBx", "Program, Calories", "1795", true},
         {"PFatTxtBx", "Program, Fats (Percent of calories)", "24", true},
