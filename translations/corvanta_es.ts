@@ -311,6 +311,10 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
         <source>Brings back the plan of the chosen level (Ctrl+R).</source>
         <translation>Vuelve al plan del nivel elegido (Ctrl+R).</translation>
     </message>
+    <message>
+        <source>%1 holds no number of servings; its day total was not changed. %2</source>
+        <translation>%1 no contiene un número de porciones; su total del día no cambió. %2</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -544,6 +548,10 @@ Se imprimirá cuando la impresora pueda volver a imprimir. Para descartarla, can
     <message>
         <source>meal-plan-%1kcal.pdf</source>
         <translation>plan-de-comidas-%1kcal.pdf</translation>
+    </message>
+    <message>
+        <source>The sheet was saved as %1.</source>
+        <translation>La hoja se guardó como %1.</translation>
     </message>
 </context>
 <context>

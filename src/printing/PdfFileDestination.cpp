@@ -14,6 +14,7 @@ void PdfFileDestination::deliver(const QByteArray& pdf) {
         throw failure::saving(fillIn(translate("Sheet", "\"%1\" could not be written (%2)."),
                                      {path_.toStdString(), why.toStdString()}));
     }
+    written_ = true;
 }
 
 } // namespace corvanta

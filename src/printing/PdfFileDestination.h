@@ -16,10 +16,13 @@ public:
 
     QPageSize paper() override { return paper_; }
     void deliver(const QByteArray& pdf) override;
+    // Whether the sheet is in the file.
+    bool written() const { return written_; }
 
 private:
     QString path_;
     QPageSize paper_;
+    bool written_ = false;
 };
 
 } // namespace corvanta

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -69,6 +70,7 @@ void SheetCommands::printTo() {
         if (!path.isEmpty()) {
             PdfFileDestination file(path, localePaper());
             sheetTo(file, window_, dialogs_, program_, true);
+            tellSaved(file, path);
         }
         return;
     }
@@ -86,6 +88,14 @@ void SheetCommands::saveAsPdf() {
     }
     PdfFileDestination file(path, localePaper());
     sheetTo(file, window_, dialogs_, program_, false);
+    tellSaved(file, path);
+}
+
+void SheetCommands::tellSaved(const PdfFileDestination& file, const QString& path) {
+    if (file.written()) {
+        window_.tell(QCoreApplication::translate("SheetCommands", "The sheet was saved as %1.")
+                         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    }
 }
 
 QString SheetCommands::askPdfPath() {

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace corvanta {
 
+class PdfFileDestination;
+
 class Dialogs;
 class MealsWindow;
 class PrintQueue;
@@ -30,6 +32,8 @@ public:
 private:
     // Asks where to save the sheet; empty when the user cancels.
     QString askPdfPath();
+    // Tells the user where the sheet went, once it is in its file.
+    void tellSaved(const PdfFileDestination& file, const QString& path);
 
     MealsWindow& window_;
     Dialogs& dialogs_;

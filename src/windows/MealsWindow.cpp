@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
@@ -244,9 +245,21 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
             const QuietBoxes quiet;
             handlers_.UCalcBtn_Click();
         }
-        if (calorieSelected_) {
-            announcement_->announce(summary(Grid::User));
+        if (!calorieSelected_) {
+            return;
         }
+        // A box that holds no count was reported: the focus goes to it, so that the user can
+        // put it right, and a screen reader says which box it is.
+        if (QLineEdit* wrong = firstMealBoxWithoutCount()) {
+            wrong->setFocus(Qt::OtherFocusReason);
+            announcement_->announce(
+                QCoreApplication::translate("MealsWindow",
+                                            "%1 holds no number of servings; its day total was not "
+                                            "changed. %2")
+                    .arg(wrong->accessibleName(), summary(Grid::User)));
+            return;
+        }
+        announcement_->announce(summary(Grid::User));
     });
     connect(done_, &QPushButton::clicked, this, [this] { handlers_.Done_Click(); });
     connect(print_, &QPushButton::clicked, this, [this] {
@@ -322,6 +335,13 @@ void MealsWindow::buildSheetActions() {
     print_->setAccessibleDescription(more);
 }
 
+void MealsWindow::tell(const QString& text) {
+    constexpr int kShownForMs = 6000;
+    announcement_->announce(text);
+    QToolTip::showText(print_->mapToGlobal(QPoint(0, print_->height())), text, print_, QRect(),
+                       kShownForMs);
+}
+
 int MealsWindow::chosenLevel() const {
     const int level = options_->checkedId();
     return level > 0 ? level : 0;
@@ -350,6 +370,20 @@ bool MealsWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return FormWindow::eventFilter(watched, event);
+}
+
+QLineEdit* MealsWindow::firstMealBoxWithoutCount() const {
+    std::vector<FoodGroup> rows(kMainRows.begin(), kMainRows.end());
+    rows.insert(rows.end(), kLastRows.begin(), kLastRows.end());
+    for (FoodGroup group : rows) {
+        for (MealSlot meal : kMeals) {
+            QLineEdit* candidate = box(Field::user(meal, group));
+            if (!parseCount(text(Field::user(meal, group)), marks_)) {
+                return candidate;
+            }
+        }
+    }
+    return nullptr;
 }
 
 QString MealsWindow::summary(Grid grid) const {

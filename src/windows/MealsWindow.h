@@ -51,6 +51,9 @@ public:
 
     // The announcement screen readers hear after a plan load and after Calc.
     const Announcement& announcement() const { return *announcement_; }
+    // Tells the user something that has happened, e.g. where a file was saved: screen readers
+    // speak it, and it shows for a few seconds beside the Print button.
+    void tell(const QString& text);
 
 protected:
     void formLoad() override;
@@ -68,6 +71,9 @@ private:
     void addBox(QWidget* frame, Field field, QRect geometry, const QString& description);
     // The figures of a grid's result boxes, as one sentence.
     QString summary(Grid grid) const;
+    // The first of the User grid's meal boxes, in the Tab order, that holds no count; none where
+    // each does.
+    QLineEdit* firstMealBoxWithoutCount() const;
 
     void buildSheetActions();
     void buildButtonShortcuts();

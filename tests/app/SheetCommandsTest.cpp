@@ -7,6 +7,7 @@
 #include "support/QtPrinters.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
+#include "windows/Announcement.h"
 #include "windows/MealsWindow.h"
 
 #include <QApplication>
@@ -103,6 +104,8 @@ TEST_F(SheetCommandsTest, SaveAsPdfSuggestsTheLevelsNameInTheDocumentsFolderAndW
     const QString text = pdfText(suggested);
     EXPECT_TRUE(text.contains("BREAKFAST")) << text.toStdString();
     EXPECT_TRUE(queue->sheets.empty()) << "no printer involved";
+    EXPECT_EQ(meals.announcement().lastAnnounced(), "The sheet was saved as " + suggested + ".")
+        << "screen readers are told where it went";
 }
 
 TEST_F(SheetCommandsTest, SavingOverAFileAsksFirst) {
@@ -140,6 +143,8 @@ TEST_F(SheetCommandsTest, AFileThatCannotBeWrittenSaysWhy) {
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_NE(reports[0].find("could not be written"), std::string::npos) << reports[0];
     EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_FALSE(meals.announcement().lastAnnounced().contains("saved"))
+        << "no word of a save that did not happen";
 }
 
 TEST_F(SheetCommandsTest, PrintToListsThePrintersAndPrintsOnTheOneChosenAsPrintDoes) {

@@ -355,9 +355,15 @@ def main():
         if check(report, "a box that is no count gives an error report"):
             check(speech.heard(r"Error 1001 in Sub UCalcBtn_Click\(\)", SPEECH_DEADLINE),
                   "Orca reads the error report")
+            speech.set_mark()
             desktop.key("Escape")
             check(wait_for(lambda: not desktop.window("Error Message"), 5),
                   "Escape closes the report")
+            check(speech.heard(r"User, Breakfast, Bread/Starch holds no number of servings; its "
+                               r"day total was not changed", SPEECH_DEADLINE),
+                  "Orca says which box holds no count: %r" % speech.spoken(since_mark=True))
+            check(pyatspi.STATE_FOCUSED in set(box.getState().getStates()),
+                  "the focus is on that box, to put it right")
             time.sleep(0.5)
             check(corvanta.poll() is None and desktop.window("Meal Planner"),
                   "after Escape the program goes on")

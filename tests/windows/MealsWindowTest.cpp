@@ -405,6 +405,30 @@ TEST_F(MealsWindowTest, ScreenReadersHearTheFiguresAtOnceAfterALevelCalcAndUnDo)
               "24 percent");
 }
 
+TEST_F(MealsWindowTest, AfterAReportTheFocusIsOnTheFirstBoxThatHoldsNoCount) {
+    showAndActivate();
+    QTest::mouseClick(window->findChild<QButtonGroup*>("OptBtn")->button(4), Qt::LeftButton);
+    // Two boxes hold no count; the first in the Tab order is lunch's lean meat.
+    window->setText(fieldNamed("USfatTxtBx"), "x");
+    window->setText(fieldNamed("UNLmeatTxTBx"), "abc");
+    QTest::mouseClick(child<QPushButton>("UCalcBtn"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.errorReports().size(), 2U) << "each reported, as always";
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>("UNLmeatTxTBx"));
+    EXPECT_TRUE(window->announcement().lastAnnounced().startsWith(
+        "User, Lunch, Meat, Lean holds no number of servings; its day total was not changed. "
+        "User: "))
+        << window->announcement().lastAnnounced().toStdString();
+
+    dialogs.events.clear();
+    window->setText(fieldNamed("UNLmeatTxTBx"), "3");
+    window->setText(fieldNamed("USfatTxtBx"), "1");
+    child<QPushButton>("Done")->setFocus();
+    QTest::mouseClick(child<QPushButton>("UCalcBtn"), Qt::LeftButton);
+    EXPECT_TRUE(window->announcement().lastAnnounced().startsWith("User: "));
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>("UCalcBtn"))
+        << "with every box a count, the focus stays";
+}
+
 TEST_F(MealsWindowTest, TheArrowKeysChooseALevelFromTheStartAsAClickDoes) {
     showAndActivate();
     auto* group = window->findChild<QButtonGroup*>("OptBtn");
