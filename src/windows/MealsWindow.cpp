@@ -348,8 +348,20 @@ int MealsWindow::chosenLevel() const {
 }
 
 bool MealsWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The window watches its entry boxes as they take the focus.
+    // The window watches its entry boxes as they take and leave the focus.
     auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box != nullptr && event->type() == QEvent::FocusOut) {
+        // A box drops its selection as the focus leaves it, except for a popup or another
+        // window; dropped here, quietly, a screen reader does not say "text unselected" before
+        // the next box's name.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (box->hasSelectedText() && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::PopupFocusReason) {
+            const QuietBoxes quiet;
+            box->deselect();
+        }
+        return FormWindow::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::FocusIn || box == nullptr) {
         return FormWindow::eventFilter(watched, event);
     }

@@ -290,6 +290,21 @@ def main():
         check(named == ["1400 kcal."], "the level is named once: %r" % named)
         spoken_every_time(speech, desktop, "levels by arrow keys", level_trials(4))
 
+        # Tab through the User grid: each box by its name and figure, no word of a selection
+        # dropped as the focus leaves a box.
+        planner.focus("text", "User, Breakfast, Bread/Starch")
+        time.sleep(0.5)
+        speech.set_mark()
+        for _ in range(6):
+            desktop.key("Tab")
+            time.sleep(0.3)
+        check(speech.heard(r"User, Breakfast, Meat, Lean", SPEECH_DEADLINE),
+              "Tab walks the User grid: %r" % speech.spoken(since_mark=True))
+        time.sleep(1.0)
+        unselected = [said for said in speech.spoken(since_mark=True) if "unselected" in said]
+        check(not unselected, "no \"text unselected\" between boxes: %r" %
+              speech.spoken(since_mark=True))
+
         # Calc and UnDo from the keyboard, also with one core kept busy.
         calc_spoken = [(["Return"], r"User: 1385 calories")] * 2
         undo_spoken = [(["Return"], r"User grid back to the plan\. Program: 1385 calories")] * 2
