@@ -1,5 +1,6 @@
 #include "windows/Announcement.h"
 
+#include "windows/BoxAccessible.h"
 #include "windows/FormWindow.h"
 
 #include <QAccessible>
@@ -13,6 +14,12 @@ namespace {
 constexpr int kWhileModalRetry = 500;
 
 QAccessibleInterface* roleFactory(const QString& key, QObject* object) {
+    // The planner's boxes, before Qt's own line edit answers for them.
+    if (key == QLatin1String("QLineEdit")) {
+        auto* box = qobject_cast<QLineEdit*>(object);
+        return box != nullptr && box->property(kFigureBox).toBool() ? new BoxAccessible(box)
+                                                                    : nullptr;
+    }
     // Qt asks for each class name up the hierarchy; answer once, for the plain widget.
     if (key != QLatin1String("QWidget")) {
         return nullptr;
@@ -103,13 +110,6 @@ void installAccessibleRoles() {
     if (!installed) {
         QAccessible::installFactory(roleFactory);
         installed = true;
-    }
-}
-
-void describeFigure(QLineEdit* box) {
-    const QString figure = box->text().trimmed();
-    if (box->accessibleDescription() != figure) {
-        box->setAccessibleDescription(figure);
     }
 }
 

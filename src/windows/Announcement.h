@@ -42,9 +42,9 @@ private:
     QAccessible::UpdateHandler before_;
 };
 
-// A screen reader reads a box's figure as the box's description, after its name: sets it to the
-// box's text, where it is not that already.
-void describeFigure(QLineEdit* box);
+// The property that marks a line edit as one of the planner's figure boxes, read by screen
+// readers through BoxAccessible.
+inline constexpr const char* kFigureBox = "corvantaFigureBox";
 
 // Gives the program's windows and announcements their roles for screen readers: a window is a
 // frame with its caption as its name, a dialog-like window a dialog, an announcement a

@@ -116,9 +116,7 @@ bool MealsKeyboard::eventFilter(QObject* watched, QEvent* event) {
             inPane_ = false;
         }
         if (const std::optional<PanePlace> place = panePlace(watched); place && inPane_) {
-            auto* cell = static_cast<QLineEdit*>(watched);
-            paneLast_.at(static_cast<std::size_t>(place->pane)) = cell;
-            describeFigure(cell);
+            paneLast_.at(static_cast<std::size_t>(place->pane)) = static_cast<QLineEdit*>(watched);
         }
         return false;
     }

@@ -365,7 +365,6 @@ bool MealsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusIn || box == nullptr) {
         return FormWindow::eventFilter(watched, event);
     }
-    describeFigure(box);
     // A box reached by Tab selects its text, so that typing replaces it; selected at once, a
     // screen reader would speak the figure before the box's name. It is selected just after the
     // box has the focus instead.
@@ -504,6 +503,7 @@ void MealsWindow::buildResults(QGroupBox* frame, Grid grid) {
 void MealsWindow::addBox(QWidget* frame, Field field, QRect geometry, const QString& description) {
     auto* box = new QLineEdit(frame);
     box->setObjectName(toQString(field.name()));
+    box->setProperty(kFigureBox, true);
     // A box keeps whatever is typed or pasted into it, however long (not the 32767 characters
     // a line edit keeps by default); a text too long to be a count fails when it is read.
     box->setMaxLength(std::numeric_limits<int>::max());
@@ -581,7 +581,6 @@ void MealsWindow::setText(Field field, std::string_view text) {
     const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     written->setText(shown);
     restCursor(written, field);
-    describeFigure(written);
 }
 
 void MealsWindow::restCursor(QLineEdit* box, Field field) {

@@ -384,6 +384,17 @@ def main():
                   "after Escape the program goes on")
         desktop.screenshot(os.path.join(shots, "a11y-planner.png"))
 
+        # Every figure spoken whole, once: no utterance that is a cut beginning of the figure
+        # spoken next, and no figure said twice in a row.
+        said = [text.strip().rstrip(".") for text in speech.spoken()]
+        figures = re.compile(r"^-?\d+$")
+        cut = [(a, b) for a, b in zip(said, said[1:])
+               if figures.match(a) and figures.match(b) and b.startswith(a) and a != b]
+        check(not cut, "no figure read cut before it is read whole: %r" % cut)
+        twice = [(name, a) for name, a, b in zip(said, said[1:], said[2:])
+                 if "text" in name and figures.match(a) and a == b]
+        check(not twice, "no figure read twice after its box's name: %r" % twice)
+
         desktop.click(meals, 636, 66)  # Done
         if check(desktop.wait_window("Corvanta", 10), "Done asks its question"):
             desktop.key("Return")
