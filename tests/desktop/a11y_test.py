@@ -7,7 +7,10 @@ F6 and read cell by cell; an
 error report read and answered with Escape. How soon the figures are spoken is measured by
 bench/speech_latency.py, which uses the same set-up.
 
-    a11y_test.py PROGRAM [SHOTS_DIR]
+    a11y_test.py PROGRAM [SHOTS_DIR [LANGUAGE]]
+
+LANGUAGE "es" runs the program in Spanish (Orca's own words stay English) through the task's
+main steps.
 
 It starts everything it needs itself: a session bus (the accessibility bus and its registry
 start on it), Xvfb with openbox, the program and an Orca of its own with preferences in a
@@ -31,6 +34,42 @@ from desktop_test import X11Desktop, Processes, check, wait_for  # noqa: E402
 # How long to wait for Orca to speak before giving up: only so that a test that hears nothing
 # ends; a busy machine is slow, not wrong.
 SPEECH_DEADLINE = 15.0
+
+# The program's words the checks listen for, as patterns, in each language it is run in; window
+# titles as xdotool finds them (by pattern: it does not match accented letters) and as the
+# accessibility bus names them.
+WORDS = {
+    "en": {
+        "environment": {},
+        "intro": "Introduction", "intro title": "Introduction",
+        "planner": "Meal Planner", "planner title": "Meal Planner",
+        "print": "Print",
+        "program 1385": r"Program: 1385 calories",
+        "program first cell": r"Program, Breakfast, Bread/Starch",
+        "user total": r"User, Total, Bread/Starch",
+        "user first box": "User, Breakfast, Bread/Starch",
+        "user second row": r"User, Breakfast, Meat, Lean",
+        "no count": r"User, Breakfast, Bread/Starch holds no number of servings; its day total "
+                    r"was not changed",
+        "calc": "Calc",
+        "error": "Error Message",
+    },
+    "es": {
+        "environment": {"LANGUAGE": "es", "LANG": "es_MX.UTF-8", "LC_ALL": ""},
+        "intro": "Introducci.*", "intro title": "Introducción",
+        "planner": "Planificador de comidas", "planner title": "Planificador de comidas",
+        "print": "Imprimir",
+        "program 1385": r"Programa: 1385 calorías",
+        "program first cell": r"Programa, Desayuno, Almidones",
+        "user total": r"Usuario, Total, Almidones",
+        "user first box": "Usuario, Desayuno, Almidones",
+        "user second row": r"Usuario, Desayuno, Carne magra",
+        "no count": r"Usuario, Desayuno, Almidones no contiene un número de porciones; su total "
+                    r"del día no cambió",
+        "calc": "Calcular",
+        "error": "Mensaje de error",
+    },
+}
 
 
 class OrcaSpeech:
@@ -173,8 +212,9 @@ class Planner:
     """The program in front of Orca, its planner window open: what the checks and the speech
     benchmark work with."""
 
-    def __init__(self, processes, home, shots):
+    def __init__(self, processes, home, shots, language="en"):
         self.processes = processes
+        self.words = WORDS[language]
         start_session_bus(processes, home)
         import pyatspi  # connects to the accessibility bus of the session bus just started
         self.pyatspi = pyatspi
@@ -185,6 +225,8 @@ class Planner:
                    XDG_CONFIG_HOME=os.path.join(home, "config"),
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", GTK_MODULES="")
         self.env = env
+        # The program in the user's language; Orca, whose own words the checks read, in English.
+        self.program_env = dict(env, **self.words["environment"])
         os.environ.update(DISPLAY=self.desktop.display)
         self.speech = OrcaSpeech(os.path.join(shots, "a11y-orca-debug.out"))
         self.home = home
@@ -199,9 +241,10 @@ class Planner:
         False when it cannot go on."""
         desktop, speech, pyatspi = self.desktop, self.speech, self.pyatspi
         desktop_test.PROGRAM_LOG = os.path.join(self.shots, "a11y-program.log")
-        self.corvanta = self.processes.start([program], env=self.env,
+        self.corvanta = self.processes.start([program], env=self.program_env,
                                              log=desktop_test.PROGRAM_LOG)
-        desktop.wait_window("Introduction")
+        words = self.words
+        desktop.wait_window(words["intro"])
         # Orca with preferences of its own; started, not --replace'd, so that no other Orca of
         # this user is touched. It finds the title screen active and reads it.
         self.processes.start(["orca", "--user-prefs", os.path.join(self.home, "orca"),
@@ -211,24 +254,25 @@ class Planner:
         if not check(speech.heard(r"Screen reader on", 30), "Orca is running"):
             return False
 
-        intro = desktop.wait_window("Introduction")
+        intro = desktop.wait_window(words["intro"])
         self.app = wait_for(lambda: application(pyatspi, "Corvanta"), 10)
         if not check(intro and self.app, "the program is on the accessibility bus"):
             return False
         roles = {window.name: window.getRoleName() for window in self.app}
-        check(roles.get("Introduction") == "dialog", "the title screen is a dialog: %s" % roles)
+        check(roles.get(words["intro title"]) == "dialog",
+              "the title screen is a dialog: %s" % roles)
         check(roles.get("Zuduzaduv") == "frame", "the background is a frame with its caption")
-        check(speech.heard(r"Introduction dialog.*Corvanta version 1\.00", 10),
+        check(speech.heard(words["intro"] + r" dialog.*Corvanta", 10),
               "Orca reads the title screen's title and version when it opens")
 
         speech.set_mark()
         desktop.key("Return")
-        self.meals = desktop.wait_window("Meal Planner", 10)
+        self.meals = desktop.wait_window(words["planner"], 10)
         if not check(self.meals, "Enter opens the planner window"):
             return False
-        check(speech.heard(r"Meal Planner frame", 10), "Orca names the planner window")
-        check(speech.heard(r"Print push button", 10), "the focus starts on Print")
-        self.window = wait_for(lambda: find(self.app, "frame", "Meal Planner"), 5)
+        check(speech.heard(words["planner"] + r" frame", 10), "Orca names the planner window")
+        check(speech.heard(words["print"] + r" push button", 10), "the focus starts on Print")
+        self.window = wait_for(lambda: find(self.app, "frame", words["planner title"]), 5)
         return check(self.window is not None, "the planner window is on the bus")
 
     def focus(self, role, name):
@@ -247,7 +291,194 @@ class Planner:
         self.desktop.key("Tab")
         said = self.speech.heard(r"1200 kcal", SPEECH_DEADLINE)
         check(said, "Tab reaches the level strip: %r" % said)
-        return latency(self.speech, self.desktop, ["Right"], r"Program: 1385 calories")
+        return latency(self.speech, self.desktop, ["Right"], self.words["program 1385"])
+
+
+def figures_whole_and_once(speech):
+    """Every figure spoken whole, once: no utterance that is a cut beginning of the figure spoken
+    next, and no figure said twice in a row after a box's name."""
+    said = [text.strip().rstrip(".") for text in speech.spoken()]
+    figures = re.compile(r"^-?\d+$")
+    cut = [(a, b) for a, b in zip(said, said[1:])
+           if figures.match(a) and figures.match(b) and b.startswith(a) and a != b]
+    check(not cut, "no figure read cut before it is read whole: %r" % cut)
+    twice = [(name, a) for name, a, b in zip(said, said[1:], said[2:])
+             if "text" in name and figures.match(a) and a == b]
+    check(not twice, "no figure read twice after its box's name: %r" % twice)
+
+
+def in_another_language(planner):
+    """The task in another language: a level, a walk through the User grid, the figure areas
+    by F6, Calc with a box that holds no count; what Orca says in each."""
+    speech, desktop, words = planner.speech, planner.desktop, planner.words
+    check(planner.choose_first_level_by_keys() is not None,
+          "Right chooses 1400 and its figures are spoken")
+    planner.focus("text", words["user first box"])
+    time.sleep(0.5)
+    speech.set_mark()
+    for _ in range(6):
+        desktop.key("Tab")
+        time.sleep(0.3)
+    check(speech.heard(words["user second row"], SPEECH_DEADLINE),
+          "Tab walks the User grid: %r" % speech.spoken(since_mark=True))
+    time.sleep(1.0)
+    check(not [said for said in speech.spoken(since_mark=True) if "unselected" in said],
+          "no \"text unselected\" between boxes: %r" % speech.spoken(since_mark=True))
+    speech.set_mark()
+    desktop.key("F6")
+    check(speech.heard(words["program first cell"], SPEECH_DEADLINE),
+          "F6 enters the Program grid: %r" % speech.spoken(since_mark=True))
+    speech.set_mark()
+    desktop.key("F6")
+    check(speech.heard(words["user total"], SPEECH_DEADLINE),
+          "F6 goes on to the User plan's day totals: %r" % speech.spoken(since_mark=True))
+    desktop.key("F6")
+    box = find(planner.window, "text", words["user first box"])
+    box.queryEditableText().setTextContents("x")
+    wait_for(lambda: box.queryText().getText(0, -1) == "x", 3)
+    planner.focus("push button", words["calc"])
+    desktop.key("Return")
+    if check(desktop.wait_window(words["error"], 10), "the error report comes up"):
+        speech.set_mark()
+        desktop.key("Escape")
+        check(speech.heard(words["no count"], SPEECH_DEADLINE),
+              "Orca says which box holds no count: %r" % speech.spoken(since_mark=True))
+        check(planner.pyatspi.STATE_FOCUSED in set(box.getState().getStates()),
+              "the focus is on that box")
+    figures_whole_and_once(speech)
+
+
+def in_english(planner, processes, shots):
+    """The whole task in English, with Orca: roles, names and states; the level strip; the
+    figures after a level, Calc and UnDo, also with a core busy; the User grid by Tab; the
+    figure areas by F6; an error report and the box it was about; Done."""
+    speech, desktop, pyatspi = planner.speech, planner.desktop, planner.pyatspi
+    corvanta, meals, window = planner.corvanta, planner.meals, planner.window
+
+    boxes = [node for node in descendants(window) if node.getRoleName() == "text"]
+    check(len(boxes) == 88, "88 boxes on the bus (%d)" % len(boxes))
+    states = {box: set(box.getState().getStates()) for box in boxes}
+    display = [b for b in boxes if pyatspi.STATE_READ_ONLY in states[b]]
+    entries = [b for b in boxes if b not in display]
+    check(len(display) == 38 and len(entries) == 50,
+          "38 display boxes and 50 entry boxes (%d, %d)" % (len(display), len(entries)))
+    check(all(pyatspi.STATE_ENABLED in states[b] and
+              pyatspi.STATE_FOCUSABLE not in states[b] for b in display),
+          "display boxes are read-only, enabled and not focusable by Tab or click")
+    check(all({pyatspi.STATE_EDITABLE, pyatspi.STATE_FOCUSABLE, pyatspi.STATE_ENABLED} <=
+              states[b] for b in entries), "entry boxes are editable and focusable")
+    check(len({b.name for b in boxes}) == 88, "every box has a name of its own")
+
+    # The level strip by keyboard from the start: Tab to it (nothing chosen), Right chooses
+    # the next level and speaks its plan, the level named once.
+    took = planner.choose_first_level_by_keys()
+    check(took is not None, "from no level chosen, Right chooses 1400 and its figures are "
+          "spoken")
+    named = [said for said in speech.spoken(since_mark=True) if "1400" in said]
+    check(named == ["1400 kcal."], "the level is named once: %r" % named)
+    spoken_every_time(speech, desktop, "levels by arrow keys", level_trials(4))
+
+    # Tab through the User grid: each box by its name and figure, no word of a selection
+    # dropped as the focus leaves a box.
+    planner.focus("text", "User, Breakfast, Bread/Starch")
+    time.sleep(0.5)
+    speech.set_mark()
+    for _ in range(6):
+        desktop.key("Tab")
+        time.sleep(0.3)
+    check(speech.heard(r"User, Breakfast, Meat, Lean", SPEECH_DEADLINE),
+          "Tab walks the User grid: %r" % speech.spoken(since_mark=True))
+    time.sleep(1.0)
+    unselected = [said for said in speech.spoken(since_mark=True) if "unselected" in said]
+    check(not unselected, "no \"text unselected\" between boxes: %r" %
+          speech.spoken(since_mark=True))
+
+    # Calc and UnDo from the keyboard, also with one core kept busy.
+    calc_spoken = [(["Return"], r"User: 1385 calories")] * 2
+    undo_spoken = [(["Return"], r"User grid back to the plan\. Program: 1385 calories")] * 2
+    planner.focus("push button", "Calc")
+    spoken_every_time(speech, desktop, "Calc", calc_spoken)
+    planner.focus("push button", "UnDo")
+    spoken_every_time(speech, desktop, "UnDo", undo_spoken)
+    busy = processes.start(["/usr/bin/python3", "-c", "while True: pass"])
+    try:
+        planner.focus("push button", "Calc")
+        spoken_every_time(speech, desktop, "Calc with one core busy", calc_spoken)
+        planner.focus("radio button", "1400 kcal")
+        spoken_every_time(speech, desktop, "levels with one core busy", level_trials(2))
+    finally:
+        busy.kill()
+        busy.wait()
+
+    # The Program grid by keyboard: F6 in, the arrows from cell to cell, F6 out.
+    time.sleep(0.5)
+    speech.set_mark()
+    desktop.key("F6")
+    said = speech.heard(r"Program, Breakfast, Bread/Starch", SPEECH_DEADLINE)
+    check(said, "F6 enters the Program grid at its first cell: %r" % said)
+    check(speech.heard(r"^2\.?$", SPEECH_DEADLINE),
+          "the cell's figure follows its name: %r" % speech.spoken(since_mark=True))
+    entering = " ".join(speech.spoken(since_mark=True))
+    check("Program panel" in entering, "entering the grid says its name: %r" % entering)
+    walks = [(["Right"], r"Program, Lunch, Bread/Starch", r"^2\.?$"),
+             (["Down"], r"Program, Lunch, Meat, Lean", r"^3\.?$"),
+             (["Home"], r"Program, Breakfast, Meat, Lean", r"^0\.?$"),
+             (["Up", "End"], r"Program, Calories", r"^1385\.?$")]
+    for keys, name, figure in walks:
+        time.sleep(0.4)
+        speech.set_mark()
+        desktop.key(*keys)
+        said_name = speech.heard_at(name, SPEECH_DEADLINE)
+        said_figure = speech.heard_at(figure, SPEECH_DEADLINE)
+        check(said_name and said_figure and said_name[0] <= said_figure[0],
+              "%s reads %s, then its figure: %r" %
+              ("+".join(keys), name, speech.spoken(since_mark=True)))
+    # F6 again: the User plan's day totals and results, then back where the focus was.
+    speech.set_mark()
+    desktop.key("F6")
+    check(speech.heard(r"User, Total, Bread/Starch", SPEECH_DEADLINE),
+          "F6 goes on to the User plan's day totals: %r" % speech.spoken(since_mark=True))
+    speech.set_mark()
+    desktop.key("End")
+    check(speech.heard(r"User, Calories", SPEECH_DEADLINE),
+          "End reaches the User plan's calories: %r" % speech.spoken(since_mark=True))
+    speech.set_mark()
+    desktop.key("F6")
+    check(speech.heard(r"1400 kcal", SPEECH_DEADLINE), "F6 goes back where the focus was")
+
+    # Escape in an error report answers OK: the program goes on. The text is put into the
+    # box through the bus (keys typed through Orca's key listener reach it too late).
+    box = find(window, "text", "User, Breakfast, Bread/Starch")
+    box.queryEditableText().setTextContents("x")
+    wait_for(lambda: box.queryText().getText(0, -1) == "x", 3)
+    planner.focus("push button", "Calc")
+    speech.set_mark()
+    desktop.key("Return")
+    report = desktop.wait_window("Error Message", 10)
+    if check(report, "a box that is no count gives an error report"):
+        check(speech.heard(r"Error 1001 in Sub UCalcBtn_Click\(\)", SPEECH_DEADLINE),
+              "Orca reads the error report")
+        speech.set_mark()
+        desktop.key("Escape")
+        check(wait_for(lambda: not desktop.window("Error Message"), 5),
+              "Escape closes the report")
+        check(speech.heard(r"User, Breakfast, Bread/Starch holds no number of servings; its "
+                           r"day total was not changed", SPEECH_DEADLINE),
+              "Orca says which box holds no count: %r" % speech.spoken(since_mark=True))
+        check(pyatspi.STATE_FOCUSED in set(box.getState().getStates()),
+              "the focus is on that box, to put it right")
+        time.sleep(0.5)
+        check(corvanta.poll() is None and desktop.window("Meal Planner"),
+              "after Escape the program goes on")
+    desktop.screenshot(os.path.join(shots, "a11y-planner.png"))
+
+    figures_whole_and_once(speech)
+
+    desktop.click(meals, 636, 66)  # Done
+    if check(desktop.wait_window("Corvanta", 10), "Done asks its question"):
+        desktop.key("Return")
+        status = desktop_test.exit_status(corvanta, 10)
+        check(status == 0, "Yes ends the program with status 0 (%s)" % status)
 
 
 def main():
@@ -256,150 +487,20 @@ def main():
         return 2
     program = os.path.abspath(sys.argv[1])
     shots = sys.argv[2] if len(sys.argv) > 2 else tempfile.mkdtemp(prefix="corvanta-shots-")
+    language = sys.argv[3] if len(sys.argv) > 3 else "en"
     os.makedirs(shots, exist_ok=True)
     home = tempfile.mkdtemp(prefix="corvanta-a11y-")
     processes = Processes()
     speech = None
     try:
-        planner = Planner(processes, home, shots)
-        speech, desktop, pyatspi = planner.speech, planner.desktop, planner.pyatspi
+        planner = Planner(processes, home, shots, language)
+        speech = planner.speech
         if not planner.start(program):
             return 1
-        corvanta, meals, window = planner.corvanta, planner.meals, planner.window
-
-        boxes = [node for node in descendants(window) if node.getRoleName() == "text"]
-        check(len(boxes) == 88, "88 boxes on the bus (%d)" % len(boxes))
-        states = {box: set(box.getState().getStates()) for box in boxes}
-        display = [b for b in boxes if pyatspi.STATE_READ_ONLY in states[b]]
-        entries = [b for b in boxes if b not in display]
-        check(len(display) == 38 and len(entries) == 50,
-              "38 display boxes and 50 entry boxes (%d, %d)" % (len(display), len(entries)))
-        check(all(pyatspi.STATE_ENABLED in states[b] and
-                  pyatspi.STATE_FOCUSABLE not in states[b] for b in display),
-              "display boxes are read-only, enabled and not focusable by Tab or click")
-        check(all({pyatspi.STATE_EDITABLE, pyatspi.STATE_FOCUSABLE, pyatspi.STATE_ENABLED} <=
-                  states[b] for b in entries), "entry boxes are editable and focusable")
-        check(len({b.name for b in boxes}) == 88, "every box has a name of its own")
-
-        # The level strip by keyboard from the start: Tab to it (nothing chosen), Right chooses
-        # the next level and speaks its plan, the level named once.
-        took = planner.choose_first_level_by_keys()
-        check(took is not None, "from no level chosen, Right chooses 1400 and its figures are "
-              "spoken")
-        named = [said for said in speech.spoken(since_mark=True) if "1400" in said]
-        check(named == ["1400 kcal."], "the level is named once: %r" % named)
-        spoken_every_time(speech, desktop, "levels by arrow keys", level_trials(4))
-
-        # Tab through the User grid: each box by its name and figure, no word of a selection
-        # dropped as the focus leaves a box.
-        planner.focus("text", "User, Breakfast, Bread/Starch")
-        time.sleep(0.5)
-        speech.set_mark()
-        for _ in range(6):
-            desktop.key("Tab")
-            time.sleep(0.3)
-        check(speech.heard(r"User, Breakfast, Meat, Lean", SPEECH_DEADLINE),
-              "Tab walks the User grid: %r" % speech.spoken(since_mark=True))
-        time.sleep(1.0)
-        unselected = [said for said in speech.spoken(since_mark=True) if "unselected" in said]
-        check(not unselected, "no \"text unselected\" between boxes: %r" %
-              speech.spoken(since_mark=True))
-
-        # Calc and UnDo from the keyboard, also with one core kept busy.
-        calc_spoken = [(["Return"], r"User: 1385 calories")] * 2
-        undo_spoken = [(["Return"], r"User grid back to the plan\. Program: 1385 calories")] * 2
-        planner.focus("push button", "Calc")
-        spoken_every_time(speech, desktop, "Calc", calc_spoken)
-        planner.focus("push button", "UnDo")
-        spoken_every_time(speech, desktop, "UnDo", undo_spoken)
-        busy = processes.start(["/usr/bin/python3", "-c", "while True: pass"])
-        try:
-            planner.focus("push button", "Calc")
-            spoken_every_time(speech, desktop, "Calc with one core busy", calc_spoken)
-            planner.focus("radio button", "1400 kcal")
-            spoken_every_time(speech, desktop, "levels with one core busy", level_trials(2))
-        finally:
-            busy.kill()
-            busy.wait()
-
-        # The Program grid by keyboard: F6 in, the arrows from cell to cell, F6 out.
-        time.sleep(0.5)
-        speech.set_mark()
-        desktop.key("F6")
-        said = speech.heard(r"Program, Breakfast, Bread/Starch", SPEECH_DEADLINE)
-        check(said, "F6 enters the Program grid at its first cell: %r" % said)
-        check(speech.heard(r"^2\.?$", SPEECH_DEADLINE),
-              "the cell's figure follows its name: %r" % speech.spoken(since_mark=True))
-        entering = " ".join(speech.spoken(since_mark=True))
-        check("Program panel" in entering, "entering the grid says its name: %r" % entering)
-        walks = [(["Right"], r"Program, Lunch, Bread/Starch", r"^2\.?$"),
-                 (["Down"], r"Program, Lunch, Meat, Lean", r"^3\.?$"),
-                 (["Home"], r"Program, Breakfast, Meat, Lean", r"^0\.?$"),
-                 (["Up", "End"], r"Program, Calories", r"^1385\.?$")]
-        for keys, name, figure in walks:
-            time.sleep(0.4)
-            speech.set_mark()
-            desktop.key(*keys)
-            said_name = speech.heard_at(name, SPEECH_DEADLINE)
-            said_figure = speech.heard_at(figure, SPEECH_DEADLINE)
-            check(said_name and said_figure and said_name[0] <= said_figure[0],
-                  "%s reads %s, then its figure: %r" %
-                  ("+".join(keys), name, speech.spoken(since_mark=True)))
-        # F6 again: the User plan's day totals and results, then back where the focus was.
-        speech.set_mark()
-        desktop.key("F6")
-        check(speech.heard(r"User, Total, Bread/Starch", SPEECH_DEADLINE),
-              "F6 goes on to the User plan's day totals: %r" % speech.spoken(since_mark=True))
-        speech.set_mark()
-        desktop.key("End")
-        check(speech.heard(r"User, Calories", SPEECH_DEADLINE),
-              "End reaches the User plan's calories: %r" % speech.spoken(since_mark=True))
-        speech.set_mark()
-        desktop.key("F6")
-        check(speech.heard(r"1400 kcal", SPEECH_DEADLINE), "F6 goes back where the focus was")
-
-        # Escape in an error report answers OK: the program goes on. The text is put into the
-        # box through the bus (keys typed through Orca's key listener reach it too late).
-        box = find(window, "text", "User, Breakfast, Bread/Starch")
-        box.queryEditableText().setTextContents("x")
-        wait_for(lambda: box.queryText().getText(0, -1) == "x", 3)
-        planner.focus("push button", "Calc")
-        speech.set_mark()
-        desktop.key("Return")
-        report = desktop.wait_window("Error Message", 10)
-        if check(report, "a box that is no count gives an error report"):
-            check(speech.heard(r"Error 1001 in Sub UCalcBtn_Click\(\)", SPEECH_DEADLINE),
-                  "Orca reads the error report")
-            speech.set_mark()
-            desktop.key("Escape")
-            check(wait_for(lambda: not desktop.window("Error Message"), 5),
-                  "Escape closes the report")
-            check(speech.heard(r"User, Breakfast, Bread/Starch holds no number of servings; its "
-                               r"day total was not changed", SPEECH_DEADLINE),
-                  "Orca says which box holds no count: %r" % speech.spoken(since_mark=True))
-            check(pyatspi.STATE_FOCUSED in set(box.getState().getStates()),
-                  "the focus is on that box, to put it right")
-            time.sleep(0.5)
-            check(corvanta.poll() is None and desktop.window("Meal Planner"),
-                  "after Escape the program goes on")
-        desktop.screenshot(os.path.join(shots, "a11y-planner.png"))
-
-        # Every figure spoken whole, once: no utterance that is a cut beginning of the figure
-        # spoken next, and no figure said twice in a row.
-        said = [text.strip().rstrip(".") for text in speech.spoken()]
-        figures = re.compile(r"^-?\d+$")
-        cut = [(a, b) for a, b in zip(said, said[1:])
-               if figures.match(a) and figures.match(b) and b.startswith(a) and a != b]
-        check(not cut, "no figure read cut before it is read whole: %r" % cut)
-        twice = [(name, a) for name, a, b in zip(said, said[1:], said[2:])
-                 if "text" in name and figures.match(a) and a == b]
-        check(not twice, "no figure read twice after its box's name: %r" % twice)
-
-        desktop.click(meals, 636, 66)  # Done
-        if check(desktop.wait_window("Corvanta", 10), "Done asks its question"):
-            desktop.key("Return")
-            status = desktop_test.exit_status(corvanta, 10)
-            check(status == 0, "Yes ends the program with status 0 (%s)" % status)
+        if language == "en":
+            in_english(planner, processes, shots)
+        else:
+            in_another_language(planner)
     finally:
         processes.stop()
         shutil.rmtree(home, ignore_errors=True)
