@@ -99,7 +99,7 @@ QRect BoxAccessible::characterRect(int offset) const {
     const int left = area.left() + metrics.horizontalAdvance(all.left(offset));
     const QRect character(left, area.top() + (area.height() - metrics.height()) / 2,
                           metrics.horizontalAdvance(all.at(offset)), metrics.height());
-    return QRect(box()->mapToGlobal(character.topLeft()), character.size());
+    return {box()->mapToGlobal(character.topLeft()), character.size()};
 }
 
 int BoxAccessible::offsetAtPoint(const QPoint& point) const {

@@ -28,6 +28,7 @@ std::vector<Pane> figurePanes() {
     Pane program;
     for (MealSlot column : kColumns) {
         std::vector<Field> cells;
+        cells.reserve(meals::kProgramRows.size());
         for (const meals::ProgramRow& row : meals::kProgramRows) {
             cells.push_back(Field::program(column, row.row));
         }
@@ -35,12 +36,14 @@ std::vector<Pane> figurePanes() {
     }
     Pane user;
     std::vector<Field> totals;
+    totals.reserve(meals::kUserRows.size());
     for (const meals::UserRow& row : meals::kUserRows) {
         totals.push_back(Field::user(MealSlot::Total, row.group));
     }
     user.push_back(totals);
     for (Grid grid : {Grid::Program, Grid::User}) {
         std::vector<Field> figures;
+        figures.reserve(kResults.size());
         for (Result result : kResults) {
             figures.push_back(Field::result(grid, result));
         }
