@@ -446,6 +446,19 @@ def in_english(planner, processes, shots):
     desktop.key("F6")
     check(speech.heard(r"1400 kcal", SPEECH_DEADLINE), "F6 goes back where the focus was")
 
+    # Save as PDF by keyboard: the file dialog suggests a name in the home folder; Return saves,
+    # and Orca says where the sheet went.
+    saved = os.path.join(planner.home, "meal-plan-1400kcal.pdf")
+    desktop.key("ctrl+shift+s")
+    if check(desktop.wait_window("Save the meal-plan sheet as PDF", 10), "Ctrl+Shift+S asks "
+             "where to save the sheet"):
+        time.sleep(1.0)
+        speech.set_mark()
+        desktop.key("Return")
+        check(speech.heard(r"The sheet was saved as " + re.escape(saved), SPEECH_DEADLINE),
+              "Orca says where the sheet was saved: %r" % speech.spoken(since_mark=True))
+        check(os.path.exists(saved), "the sheet is in that file")
+
     # Escape in an error report answers OK: the program goes on. The text is put into the
     # box through the bus (keys typed through Orca's key listener reach it too late).
     box = find(window, "text", "User, Breakfast, Bread/Starch")
