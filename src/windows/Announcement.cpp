@@ -67,11 +67,14 @@ QAccessible::UpdateHandler quietBefore = nullptr;
 
 bool isQuieted(const QAccessibleEvent* event) {
     switch (event->type()) {
+    // A selection the program drops, as a handler rewrites a box, is no news even in the box
+    // that has the focus.
+    case QAccessible::TextSelectionChanged:
+        return qobject_cast<const QLineEdit*>(event->object()) != nullptr;
     case QAccessible::TextInserted:
     case QAccessible::TextRemoved:
     case QAccessible::TextUpdated:
     case QAccessible::TextCaretMoved:
-    case QAccessible::TextSelectionChanged:
     case QAccessible::ValueChanged:
     case QAccessible::DescriptionChanged: {
         const auto* box = qobject_cast<const QLineEdit*>(event->object());

@@ -28,9 +28,10 @@ private:
 };
 
 // While it lives, screen readers are not told of the text changes of boxes (line edits) that do
-// not have the keyboard focus: a handler that rewrites dozens of boxes would otherwise send
-// hundreds of events, and a screen reader swamped by them drops what comes next, the
-// announcement of the new figures. Each box's text is read afresh when the focus reaches it.
+// not have the keyboard focus, nor of any box's selection dropped: a handler that rewrites dozens
+// of boxes would otherwise send hundreds of events, and a screen reader swamped by them drops
+// what comes next, the announcement of the new figures. Each box's text is read afresh when the
+// focus reaches it.
 class QuietBoxes {
 public:
     QuietBoxes();

@@ -53,6 +53,11 @@ WORDS = {
                     r"was not changed",
         "calc": "Calc",
         "error": "Error Message",
+        "save dialog": "Save the meal-plan sheet as PDF",
+        "saved name": "meal-plan-1400kcal.pdf",
+        "saved": r"The sheet was saved as ",
+        "user 1385": r"User: 1385 calories",
+        "back to plan": r"User grid back to the plan\. Program: 1385 calories",
     },
     "es": {
         "environment": {"LANGUAGE": "es", "LANG": "es_MX.UTF-8", "LC_ALL": ""},
@@ -68,6 +73,11 @@ WORDS = {
                     r"del día no cambió",
         "calc": "Calcular",
         "error": "Mensaje de error",
+        "save dialog": "Guardar la hoja del plan de comidas como PDF",
+        "saved name": "plan-de-comidas-1400kcal.pdf",
+        "saved": r"La hoja se guardó como ",
+        "user 1385": r"Usuario: 1385 calorías",
+        "back to plan": r"La cuadrícula Usuario vuelve al plan\. Programa: 1385 calorías",
     },
 }
 
@@ -307,6 +317,36 @@ def figures_whole_and_once(speech):
     check(not twice, "no figure read twice after its box's name: %r" % twice)
 
 
+def save_as_pdf(planner):
+    """Save as PDF by keyboard: the file dialog suggests a name in the home folder; Return saves,
+    and Orca says where the sheet went."""
+    speech, desktop, words = planner.speech, planner.desktop, planner.words
+    saved = os.path.join(planner.home, words["saved name"])
+    desktop.key("ctrl+shift+s")
+    if check(desktop.wait_window(words["save dialog"], 10),
+             "Ctrl+Shift+S asks where to save the sheet"):
+        time.sleep(1.0)
+        speech.set_mark()
+        desktop.key("Return")
+        check(speech.heard(words["saved"] + re.escape(saved), SPEECH_DEADLINE),
+              "Orca says where the sheet was saved: %r" % speech.spoken(since_mark=True))
+        check(os.path.exists(saved), "the sheet is in that file")
+
+
+def calc_and_undo_by_their_keys(planner):
+    """F9 is Calc and Ctrl+R is UnDo from wherever the focus is; each speaks its figures."""
+    speech, desktop, words = planner.speech, planner.desktop, planner.words
+    for keys, pattern, what in (("F9", words["user 1385"], "F9 works the day out"),
+                                ("ctrl+r", words["back to plan"], "Ctrl+R brings the plan back")):
+        time.sleep(0.4)
+        speech.set_mark()
+        desktop.key(keys)
+        check(speech.heard(pattern, SPEECH_DEADLINE),
+              "%s: %r" % (what, speech.spoken(since_mark=True)))
+        check(not [said for said in speech.spoken(since_mark=True) if "unselected" in said],
+              "%s with no word of a selection dropped" % what)
+
+
 def in_another_language(planner):
     """The task in another language: a level, a walk through the User grid, the figure areas
     by F6, Calc with a box that holds no count; what Orca says in each."""
@@ -333,6 +373,8 @@ def in_another_language(planner):
     check(speech.heard(words["user total"], SPEECH_DEADLINE),
           "F6 goes on to the User plan's day totals: %r" % speech.spoken(since_mark=True))
     desktop.key("F6")
+    save_as_pdf(planner)
+    calc_and_undo_by_their_keys(planner)
     box = find(planner.window, "text", words["user first box"])
     box.queryEditableText().setTextContents("x")
     wait_for(lambda: box.queryText().getText(0, -1) == "x", 3)
@@ -446,18 +488,8 @@ def in_english(planner, processes, shots):
     desktop.key("F6")
     check(speech.heard(r"1400 kcal", SPEECH_DEADLINE), "F6 goes back where the focus was")
 
-    # Save as PDF by keyboard: the file dialog suggests a name in the home folder; Return saves,
-    # and Orca says where the sheet went.
-    saved = os.path.join(planner.home, "meal-plan-1400kcal.pdf")
-    desktop.key("ctrl+shift+s")
-    if check(desktop.wait_window("Save the meal-plan sheet as PDF", 10), "Ctrl+Shift+S asks "
-             "where to save the sheet"):
-        time.sleep(1.0)
-        speech.set_mark()
-        desktop.key("Return")
-        check(speech.heard(r"The sheet was saved as " + re.escape(saved), SPEECH_DEADLINE),
-              "Orca says where the sheet was saved: %r" % speech.spoken(since_mark=True))
-        check(os.path.exists(saved), "the sheet is in that file")
+    save_as_pdf(planner)
+    calc_and_undo_by_their_keys(planner)
 
     # Escape in an error report answers OK: the program goes on. The text is put into the
     # box through the bus (keys typed through Orca's key listener reach it too late).
