@@ -147,25 +147,4 @@ CommandLine readCommandLine(const QStringList& arguments) {
     return sheet;
 }
 
-bool namesOwnOption(const QStringList& arguments) {
-    static const QStringList kOwn{QStringLiteral("level"),    QStringLiteral("pdf"),
-                                  QStringLiteral("paper"),    QStringLiteral("help"),
-                                  QStringLiteral("help-all"), QStringLiteral("h"),
-                                  QStringLiteral("version"),  QStringLiteral("v")};
-    for (const QString& argument : arguments.mid(1)) {
-        if (argument == QLatin1String("--")) {
-            break;
-        }
-        QString name = argument;
-        while (name.startsWith(QLatin1Char('-'))) {
-            name.remove(0, 1);
-        }
-        name = name.section(QLatin1Char('='), 0, 0);
-        if (argument.startsWith(QLatin1Char('-')) && kOwn.contains(name)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace corvanta

@@ -28,10 +28,6 @@ struct CommandLine {
 // windows (-platform, -style, -nograb, -geometry, ...) out of them: anything else is a mistake.
 CommandLine readCommandLine(const QStringList& arguments);
 
-// Whether the arguments name one of the program's own options (--level, --help, ...), which
-// start no window: a quick look, before Qt has taken its own options out of them.
-bool namesOwnOption(const QStringList& arguments);
-
 // The exit statuses of the command line: a mistake in the arguments, and a sheet that could not
 // be written.
 inline constexpr int kArgumentMistake = 2;

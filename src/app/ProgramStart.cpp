@@ -234,7 +234,10 @@ int runProgram(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    if (!namesOwnOption(arguments) && haveDisplay(arguments)) {
+    // Help, the version, a sheet or a mistake start no window; Qt's one-dash options are passed
+    // over here and taken by Qt later.
+    if (readCommandLine(arguments).action == CommandLine::Action::Windows &&
+        haveDisplay(arguments)) {
         preferPlacedWindows(arguments);
         return showWindows(argc, argv);
     }

@@ -135,6 +135,18 @@ Failure noPrinterInstalled() {
                        "or save the sheet as PDF instead (Ctrl+Shift+S in the planner window)."));
 }
 
+// Sets the choice's paper from a size in hundredths of a millimetre, as the print system gives
+// sizes; false, and nothing set, for a size that is none.
+bool setSize(int width, int length, PrinterChoice& choice) {
+    if (width <= 0 || length <= 0) {
+        return false;
+    }
+    constexpr double kHundredthsPerMm = 100.0;
+    choice.widthMm = width / kHundredthsPerMm;
+    choice.lengthMm = length / kHundredthsPerMm;
+    return true;
+}
+
 // The size of a media name of any kind the print system knows ("iso_a5_148x210mm", "A5",
 // "Executive", ...), in millimetres; none where it knows no such name.
 bool sizeOf(const CupsLibrary& cups, const char* name, PrinterChoice& choice) {
@@ -145,13 +157,7 @@ bool sizeOf(const CupsLibrary& cups, const char* name, PrinterChoice& choice) {
     if (media == nullptr) {
         media = cups.mediaForPpd(name);
     }
-    if (media == nullptr || media->width <= 0 || media->length <= 0) {
-        return false;
-    }
-    constexpr double kHundredthsPerMm = 100.0;
-    choice.widthMm = media->width / kHundredthsPerMm;
-    choice.lengthMm = media->length / kHundredthsPerMm;
-    return true;
+    return media != nullptr && setSize(media->width, media->length, choice);
 }
 
 // The paper a destination holds: the user's choice of media (lpoptions) where there is one,
@@ -196,15 +202,12 @@ void paperOf(const CupsLibrary& cups, cups_dest_t* dest, PrinterChoice& choice) 
     }
     const int width = cups.getInteger(x, 0);
     const int length = cups.getInteger(y, 0);
-    if (width <= 0 || length <= 0) {
+    if (!setSize(width, length, choice)) {
         return;
     }
     if (pwg_media_t* media = cups.mediaForSize(width, length); media != nullptr && media->pwg) {
         choice.media = media->pwg;
     }
-    constexpr double kHundredthsPerMm = 100.0;
-    choice.widthMm = width / kHundredthsPerMm;
-    choice.lengthMm = length / kHundredthsPerMm;
 }
 
 PrinterChoice choiceOf(const CupsLibrary& cups, cups_dest_t* dest) {
