@@ -33,7 +33,7 @@ from desktop_test import X11Desktop, Processes, check, wait_for  # noqa: E402
 
 # How long to wait for Orca to speak before giving up: only so that a test that hears nothing
 # ends; a busy machine is slow, not wrong.
-SPEECH_DEADLINE = 15.0
+SPEECH_DEADLINE = 30.0
 
 # The program's words the checks listen for, as patterns, in each language it is run in; window
 # titles as xdotool finds them (by pattern: it does not match accented letters) and as the
@@ -277,7 +277,7 @@ class Planner:
 
         speech.set_mark()
         desktop.key("Return")
-        self.meals = desktop.wait_window(words["planner"], 10)
+        self.meals = desktop.wait_window(words["planner"])
         if not check(self.meals, "Enter opens the planner window"):
             return False
         check(speech.heard(words["planner"] + r" frame", 10), "Orca names the planner window")
@@ -323,7 +323,7 @@ def save_as_pdf(planner):
     speech, desktop, words = planner.speech, planner.desktop, planner.words
     saved = os.path.join(planner.home, words["saved name"])
     desktop.key("ctrl+shift+s")
-    if check(desktop.wait_window(words["save dialog"], 10),
+    if check(desktop.wait_window(words["save dialog"]),
              "Ctrl+Shift+S asks where to save the sheet"):
         time.sleep(1.0)
         speech.set_mark()
@@ -380,7 +380,7 @@ def in_another_language(planner):
     wait_for(lambda: box.queryText().getText(0, -1) == "x", 3)
     planner.focus("push button", words["calc"])
     desktop.key("Return")
-    if check(desktop.wait_window(words["error"], 10), "the error report comes up"):
+    if check(desktop.wait_window(words["error"]), "the error report comes up"):
         speech.set_mark()
         desktop.key("Escape")
         check(speech.heard(words["no count"], SPEECH_DEADLINE),
@@ -499,7 +499,7 @@ def in_english(planner, processes, shots):
     planner.focus("push button", "Calc")
     speech.set_mark()
     desktop.key("Return")
-    report = desktop.wait_window("Error Message", 10)
+    report = desktop.wait_window("Error Message")
     if check(report, "a box that is no count gives an error report"):
         check(speech.heard(r"Error 1001 in Sub UCalcBtn_Click\(\)", SPEECH_DEADLINE),
               "Orca reads the error report")
@@ -520,9 +520,9 @@ def in_english(planner, processes, shots):
     figures_whole_and_once(speech)
 
     desktop.click(meals, 636, 66)  # Done
-    if check(desktop.wait_window("Corvanta", 10), "Done asks its question"):
+    if check(desktop.wait_window("Corvanta"), "Done asks its question"):
         desktop.key("Return")
-        status = desktop_test.exit_status(corvanta, 10)
+        status = desktop_test.exit_status(corvanta, desktop_test.WINDOW_DEADLINE)
         check(status == 0, "Yes ends the program with status 0 (%s)" % status)
 
 

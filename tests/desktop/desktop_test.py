@@ -60,6 +60,9 @@ if not os.environ.get("XDG_RUNTIME_DIR"):
 
 SCREEN = (1280, 800)
 FAILURES = []
+# How long a window may take to come up, or the program to end: only so that a test that sees
+# nothing ends. A sanitizer build beside other tests on a busy machine is slow, not wrong.
+WINDOW_DEADLINE = 60
 
 
 def check(condition, what):
@@ -179,7 +182,7 @@ class X11Desktop:
         ids = self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % title).split()
         return int(ids[0]) if ids else None
 
-    def wait_window(self, title, seconds=15):
+    def wait_window(self, title, seconds=WINDOW_DEADLINE):
         return wait_for(lambda: self.window(title), seconds)
 
     def stacking(self):
@@ -255,7 +258,7 @@ def open_planner(desktop, program, processes, scenario, extra_env=None):
     if not check(desktop.wait_window("Introduction"), "%s: the title screen shows" % scenario):
         return None
     desktop.key("Return")
-    meals = desktop.wait_window("Meal Planner", 10)
+    meals = desktop.wait_window("Meal Planner")
     if not check(meals, "%s: Enter opens the planner window" % scenario):
         return None
     return corvanta, meals
@@ -269,7 +272,7 @@ def calc_with_a_bad_box(desktop, meals):
     desktop.key("ctrl+a")
     desktop.run("xdotool", "type", "x")
     desktop.click(meals, 520, 520)
-    return desktop.wait_window("Error Message", 10)
+    return desktop.wait_window("Error Message")
 
 
 def exit_status(process, seconds):
@@ -303,7 +306,7 @@ def stacking_and_focus(desktop, program, processes, shots, manager):
     check(desktop.above(intro, background),
           "%s: after a click on the background the title screen is still in front" % manager)
     desktop.key("Return")
-    meals = desktop.wait_window("Meal Planner", 10)
+    meals = desktop.wait_window("Meal Planner")
     if not check(meals, "%s: Enter opens the planner window" % manager):
         return
     wait_for(lambda: centred(desktop.frame_geometry(meals)), 3)
@@ -336,11 +339,11 @@ def stacking_and_focus(desktop, program, processes, shots, manager):
     desktop.screenshot(os.path.join(shots, manager + "-planner.png"))
 
     desktop.click(meals, 636, 66)
-    question = desktop.wait_window("Corvanta", 10)
+    question = desktop.wait_window("Corvanta")
     if check(question, "%s: Done asks its question" % manager):
         check(desktop.above(question, meals), "%s: the question stands in front" % manager)
         desktop.key("Return")
-        status = exit_status(corvanta, 10)
+        status = exit_status(corvanta, WINDOW_DEADLINE)
         check(status == 0, "%s: Yes ends the program with status 0 (%s)" % (manager, status))
 
 
@@ -355,7 +358,7 @@ def cancel_in_report(desktop, program, processes, shots):
         # OK holds the focus; the next button is Cancel.
         desktop.key("Tab")
         desktop.key("space")
-        status = exit_status(corvanta, 20)
+        status = exit_status(corvanta, WINDOW_DEADLINE)
         check(status == 0, "cancel: Cancel ends the program with status 0 (%s)" % status)
 
 
@@ -370,7 +373,7 @@ def held_keys(desktop, program, processes, shots):
     desktop.click(meals, 272, 56)  # 1800 kcal
     for key in ("Return", "space"):
         desktop.click(meals, 636, 22)  # Print takes the focus and asks
-        if not check(desktop.wait_window(r"Print\?", 10), "held-keys: Print asks"):
+        if not check(desktop.wait_window(r"Print\?"), "held-keys: Print asks"):
             return
         desktop.key("n")  # No: nothing printed
         wait_for(lambda: not desktop.window(r"Print\?"), 5)
@@ -389,9 +392,9 @@ def held_keys(desktop, program, processes, shots):
         check(wait_for(lambda: not desktop.window(r"Print\?"), 5),
               "held-keys: the question was still waiting for its answer after %s" % key)
     desktop.click(meals, 636, 66)
-    if check(desktop.wait_window("Corvanta", 10), "held-keys: Done asks its question"):
+    if check(desktop.wait_window("Corvanta"), "held-keys: Done asks its question"):
         desktop.key("Return")
-        status = exit_status(corvanta, 10)
+        status = exit_status(corvanta, WINDOW_DEADLINE)
         check(status == 0, "held-keys: Yes ends the program with status 0 (%s)" % status)
 
 
@@ -414,7 +417,7 @@ def readme_pictures(desktop, program, processes, shots, spanish=False):
     if not spanish:
         save_screen("title-screen.png")
     desktop.key("Return")
-    meals = desktop.wait_window(meals_title, 10)
+    meals = desktop.wait_window(meals_title)
     if not check(meals, "pictures: Enter opens the planner window"):
         return
     time.sleep(0.5)
@@ -452,7 +455,7 @@ def bare_server(desktop, program, processes, shots):
     if intro:
         desktop.run("xdotool", "windowfocus", "--sync", str(intro))
         desktop.key("Return")
-        check(desktop.wait_window("Meal Planner", 10), "bare: Enter opens the planner window")
+        check(desktop.wait_window("Meal Planner"), "bare: Enter opens the planner window")
 
 
 def luminance(colour):
@@ -753,7 +756,7 @@ def nested_session(processes, program, shots, kind, native, check_centring):
     corvanta = processes.start([program], env=env, log=PROGRAM_LOG)
     screen = desktop.screen
     start_shot = os.path.join(shots, name + "-start.png")
-    intro, shot = settled_area(desktop, start_shot, SILVER, 20000, 15)
+    intro, shot = settled_area(desktop, start_shot, SILVER, 20000, WINDOW_DEADLINE)
     if not check(intro, "%s: the title screen shows" % name):
         return
     if check_centring:
@@ -765,7 +768,7 @@ def nested_session(processes, program, shots, kind, native, check_centring):
     # the planner's colour: there the planner's area is not told apart by its size.
     size = None if native else PLANNER_SIZE
     planner, shot = settled_area(desktop, os.path.join(shots, name + "-planner.png"), WINDOW,
-                                 60000, 20, size)
+                                 60000, WINDOW_DEADLINE, size)
     if not check(planner, "%s: Enter at start opens the planner (%s)" % (name, platform)):
         return
     if check_centring:
@@ -775,7 +778,7 @@ def nested_session(processes, program, shots, kind, native, check_centring):
     desktop.click(8, screen[1] - 12)  # the background, beside the planner
     time.sleep(1)
     after, _ = settled_area(desktop, os.path.join(shots, name + "-clicked.png"), WINDOW, 60000,
-                            10, size)
+                            WINDOW_DEADLINE, size)
     check(after and abs(after[2] - planner[2]) <= 2 and abs(after[3] - planner[3]) <= 2,
           "%s: after a click on the background the planner is still in front" % name)
     desktop.key("Tab")  # from Print, where the focus starts, to Done
@@ -783,7 +786,7 @@ def nested_session(processes, program, shots, kind, native, check_centring):
     time.sleep(1.5)
     desktop.shot(os.path.join(shots, name + "-done.png"))
     desktop.key("Return")
-    status = exit_status(corvanta, 10)
+    status = exit_status(corvanta, WINDOW_DEADLINE)
     check(status == 0, "%s: the Done question has the keyboard; Yes ends the program with "
           "status 0 (%s)" % (name, status))
 
@@ -797,7 +800,7 @@ def large_scale(desktop, program, processes, shots):
     intro = desktop.frame_geometry(desktop.window("Introduction"))
     check(fits(intro, desktop.screen), "scale 2: the title screen fits the screen: %s" % (intro,))
     desktop.key("Return")
-    meals = desktop.wait_window("Meal Planner", 10)
+    meals = desktop.wait_window("Meal Planner")
     if not check(meals, "scale 2: Enter opens the planner"):
         return
     time.sleep(1)
@@ -810,14 +813,14 @@ def large_scale(desktop, program, processes, shots):
     time.sleep(0.5)
     desktop.screenshot(os.path.join(shots, "scale2-calc.png"))
     desktop.key("Return")
-    check(desktop.wait_window("Corvanta", 5), "scale 2: Calc, at the bottom, is reached and "
+    check(desktop.wait_window("Corvanta"), "scale 2: Calc, at the bottom, is reached and "
           "pressed from the keyboard")
     desktop.key("Return")
     desktop.click(meals, 5, 5)
     desktop.key("alt+F4")
-    if desktop.wait_window("Corvanta", 5):
+    if desktop.wait_window("Corvanta"):
         desktop.key("Return")
-    status = exit_status(corvanta, 10)
+    status = exit_status(corvanta, WINDOW_DEADLINE)
     check(status == 0, "scale 2: the program ends with status 0 (%s)" % status)
 
 
