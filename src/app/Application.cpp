@@ -20,8 +20,8 @@ Application::Application(Dialogs& dialogs, Program& program, PrinterDevice& prin
     intro_.setBackground(&background_);
     intro_.setPlannerWindow([this]() -> FormWindow& { return meals(); });
     // Closing any window asks the planner window's exit question.
-    background_.setCloseHandler([this] { meals().handlers().Done_Click(); });
-    intro_.setCloseHandler([this] { meals().handlers().Done_Click(); });
+    background_.setCloseHandler([this] { meals().done(); });
+    intro_.setCloseHandler([this] { meals().done(); });
 }
 
 MealsWindow& Application::meals() {

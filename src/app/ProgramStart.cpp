@@ -75,7 +75,7 @@ public:
     std::vector<Failure> failures;
 
     Answer show(const Message& message) override {
-        return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+        return unansweredAnswer(message.buttons);
     }
     Answer report(const Failure& failure, const Message& message) override {
         failures.push_back(failure);

@@ -10,9 +10,9 @@ namespace corvanta {
 // The application's title, the caption of every message box given no caption of its own.
 inline constexpr std::string_view kApplicationTitle = "Corvanta";
 
-enum class Buttons { Ok, OkCancel, YesNo };
+enum class Buttons { Ok, OkCancel, YesNo, SaveDiscardCancel };
 enum class Icon { None, Exclamation };
-enum class Answer { Ok, Cancel, Yes, No };
+enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 
 // A modal message box. The first button of the set is the default button.
 struct Message {
@@ -23,6 +23,18 @@ struct Message {
 
     bool operator==(const Message&) const = default;
 };
+
+// The answer that ends and changes nothing: what a box closed without a choice gives.
+constexpr Answer unansweredAnswer(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::SaveDiscardCancel:
+        return Answer::Cancel;
+    default:
+        return Answer::Ok;
+    }
+}
 
 // The message boxes and the beep the handlers lean on. The Qt implementation shows real message
 // boxes; tests script the answers.

@@ -23,6 +23,9 @@ public:
 
     // Whether the option button with that index (1..10) is on.
     virtual bool isOptionOn(int index) const = 0;
+    // Turns on the option button with that index (1..10) and every other one off, as a click
+    // does, without raising its click handler.
+    virtual void selectOption(int index) = 0;
 };
 
 } // namespace corvanta

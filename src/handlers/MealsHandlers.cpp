@@ -154,6 +154,61 @@ void MealsHandlers::Done_Click() {
     }
 }
 
+void MealsHandlers::openPlan(const DayPlan& plan) {
+    fields_.selectOption(plan.level);
+    OptBtn_Click(plan.level);
+    for (MealSlot meal : kMeals) {
+        for (FoodGroup group : kFoodGroups) {
+            fields_.setText(Field::user(meal, group), std::to_string(plan.count(meal, group)));
+        }
+    }
+    UCalcBtn_Click();
+}
+
+std::optional<DayPlan> MealsHandlers::userPlan(std::optional<MealBox>* unread) const {
+    DayPlan plan;
+    for (int index = kFirstLevel; index <= kLastLevel; ++index) {
+        if (fields_.isOptionOn(index)) {
+            plan.level = index;
+        }
+    }
+    if (!fields_.calorieSelected() || plan.level == 0) {
+        return std::nullopt;
+    }
+    for (FoodGroup group : kFoodGroups) {
+        for (MealSlot meal : kMeals) {
+            const std::optional<std::int16_t> count =
+                parseCount(fields_.text(Field::user(meal, group)), marks_);
+            if (!count) {
+                if (unread != nullptr) {
+                    *unread = MealBox{meal, group};
+                }
+                return std::nullopt;
+            }
+            plan.count(meal, group) = *count;
+        }
+    }
+    return plan;
+}
+
+std::optional<DayPlan> MealsHandlers::planToSave() {
+    if (!levelChosenOrRefuse(fields_, dialogs_, kBoxesEmpty)) {
+        return std::nullopt;
+    }
+    std::optional<MealBox> unread;
+    std::optional<DayPlan> plan = userPlan(&unread);
+    if (!plan && unread) {
+        const auto [meal, group] = *unread;
+        dialogs_.beep();
+        dialogs_.show(
+            {.text = fillIn(translate("Messages", kPlanNotSaved.data()),
+                            {translate("SpokenFoodGroup", std::string(spokenLabel(group)).c_str()),
+                             translate("MealSlot", std::string(columnLabel(meal)).c_str())}),
+             .icon = Icon::Exclamation});
+    }
+    return plan;
+}
+
 bool levelChosenOrRefuse(const FieldModel& fields, Dialogs& dialogs, std::string_view refusal) {
     if (fields.calorieSelected()) {
         return true;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/CountConversion.h"
+#include "core/DayPlan.h"
 #include "core/FoodGroup.h"
 #include "core/Translation.h"
 
+#include <optional>
 #include <string_view>
 
 namespace corvanta {
@@ -12,6 +14,12 @@ class Dialogs;
 class FieldModel;
 class Program;
 class WindowPlacement;
+
+// A meal box of the User grid: the meal and food group it holds the count of.
+struct MealBox {
+    MealSlot meal;
+    FoodGroup group;
+};
 
 // The planner window's routines and handlers, working on its field model: loading a level's
 // plan, a food group's day total, and the handlers of the window's load step, the option
@@ -42,6 +50,17 @@ public:
     void UCalcBtn_Click();
     void Done_Click();
 
+    // Opens a day's plan: chooses its level as a click on its option button does, puts its
+    // counts in the User grid's meal boxes and works the figures out as Calc does.
+    void openPlan(const DayPlan& plan);
+    // The User plan as Calc reads it now: the level whose option button is on and each meal
+    // box's count. None before a level is chosen, or while a meal box holds no count; `unread`
+    // then names the first such box, row by row.
+    std::optional<DayPlan> userPlan(std::optional<MealBox>* unread = nullptr) const;
+    // The User plan to save. Before a level is chosen it is refused as Print refuses; a meal box
+    // that holds no count is named in a message. Either way there is none to save.
+    std::optional<DayPlan> planToSave();
+
 private:
     FieldModel& fields_;
     Dialogs& dialogs_;
@@ -53,8 +72,16 @@ private:
 // Shown by UnDo and Calc before a calorie level is chosen.
 inline constexpr std::string_view kChooseLevelFirst =
     CORVANTA_MARK_TEXT("Messages", "You must make a Calorie selection first");
+// Shown by Print, and by the other ways to the sheet or to a plan file, before a level is chosen.
+inline constexpr std::string_view kBoxesEmpty =
+    CORVANTA_MARK_TEXT("Messages", "The boxes are EMPTY !!!");
 inline constexpr std::string_view kExitQuestion =
     CORVANTA_MARK_TEXT("Messages", "Are you sure you want to EXIT the program");
+
+// Shown when a plan cannot be saved because a meal box holds no count: the box's meal and food
+// group fill it in.
+inline constexpr std::string_view kPlanNotSaved = CORVANTA_MARK_TEXT(
+    "Messages", "The plan was not saved: the %1 box of %2 holds no number of servings.");
 
 // Whether a calorie level has been chosen; if not, beeps and shows the refusal, one of the
 // texts of the context "Messages", in the user's language.

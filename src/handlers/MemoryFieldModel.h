@@ -18,9 +18,8 @@ public:
     void setCalorieSelected(bool chosen) override { calorieSelected_ = chosen; }
 
     bool isOptionOn(int index) const override { return index != 0 && index == selectedOption_; }
-    // Turns on the option button with that index and every other one off, as a click does;
     // 0 turns all off.
-    void selectOption(int index) { selectedOption_ = index; }
+    void selectOption(int index) override { selectedOption_ = index; }
 
 private:
     std::array<std::string, kFieldCount> texts_{};

@@ -70,7 +70,7 @@ Failure serviceStopped() {
     return failure::printer(
         translate("PrintSystem",
                   "The print service has stopped or is not running. Start the print service "
-                  "(CUPS), then print again; or save the sheet as PDF instead (Ctrl+Shift+S in "
+                  "(CUPS), then print again; or save the sheet as PDF instead (Ctrl+E in "
                   "the planner window)."));
 }
 
@@ -132,7 +132,7 @@ private:
 Failure noPrinterInstalled() {
     return failure::printer(translate(
         "PrintSystem", "No printer is installed. Add a printer in the system's printer settings, "
-                       "or save the sheet as PDF instead (Ctrl+Shift+S in the planner window)."));
+                       "or save the sheet as PDF instead (Ctrl+E in the planner window)."));
 }
 
 // Sets the choice's paper from a size in hundredths of a millimetre, as the print system gives
@@ -308,7 +308,7 @@ const CupsLibrary& CupsPrintQueue::library() {
         throw failure::printer(translate(
             "PrintSystem",
             "No printer is installed: the print system (CUPS) is missing. Install it and add a "
-            "printer, or save the sheet as PDF instead (Ctrl+Shift+S in the planner window)."));
+            "printer, or save the sheet as PDF instead (Ctrl+E in the planner window)."));
     }
     void* handle = loaded->handle;
     resolve(handle, "cupsGetDests2", loaded->getDests);
@@ -363,7 +363,7 @@ PrinterChoice CupsPrintQueue::defaultPrinter() {
         "PrintSystem",
         "No default printer is set, so the sheet was sent to no printer. Choose a default "
         "printer in the system's printer settings, print to another printer (Ctrl+P), or "
-        "save the sheet as PDF instead (Ctrl+Shift+S in the planner window)."));
+        "save the sheet as PDF instead (Ctrl+E in the planner window)."));
 }
 
 PrinterChoice CupsPrintQueue::printerNamed(const std::string& name) {

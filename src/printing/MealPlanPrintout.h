@@ -47,8 +47,6 @@ private:
 };
 
 // The messages of the Print button, in English; translated in the context "Messages".
-inline constexpr std::string_view kBoxesEmpty =
-    CORVANTA_MARK_TEXT("Messages", "The boxes are EMPTY !!!");
 inline constexpr std::string_view kReadyToPrint =
     CORVANTA_MARK_TEXT("Messages", "Are you sure you are ready to print this?");
 inline constexpr std::string_view kPrintCaption = CORVANTA_MARK_TEXT("Messages", "Print?");

@@ -90,7 +90,7 @@ Failure printServiceSilent() {
     return failure::printer(translate(
         "PrintSystem",
         "The print service does not answer (it may be stopped or stuck). Start the print service "
-        "(CUPS) again, then print again; or save the sheet as PDF instead (Ctrl+Shift+S in the "
+        "(CUPS) again, then print again; or save the sheet as PDF instead (Ctrl+E in the "
         "planner window)."));
 }
 

@@ -18,7 +18,7 @@ class PrintQueue;
 class Program;
 
 // The two ways to the sheet beside the Print button: Ctrl+P prints it to a printer or a PDF file
-// the user chooses, exactly as Print does on the default printer; Ctrl+Shift+S saves it as PDF
+// the user chooses, exactly as Print does on the default printer; Ctrl+E saves it as PDF
 // on the locale's paper, without a printer. Both refuse, as Print does, before a calorie level
 // is chosen.
 class SheetCommands {

@@ -36,6 +36,9 @@ inline constexpr Control kPrintButton{
     "Print", CORVANTA_MARK_TEXT("MealsWindow", "Print"), {9000, 120, 1095, 435}};
 inline constexpr Control kDoneButton{
     "Done", CORVANTA_MARK_TEXT("MealsWindow", "Done"), {9000, 780, 1095, 435}};
+// The menu of the plan file and the sheet, in the free corner left of the calorie strip.
+inline constexpr Control kMenuButton{
+    "MenuBtn", CORVANTA_MARK_TEXT("MealsWindow", "Menu"), {420, 300, 1095, 435}};
 inline constexpr Control kStripHeading{
     "Label11",
     CORVANTA_MARK_TEXT("MealsWindow", "Select Your Daily Calorie Intake"),

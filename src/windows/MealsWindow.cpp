@@ -1,11 +1,13 @@
 #include "windows/MealsWindow.h"
 
 #include "core/Translation.h"
+#include "handlers/Program.h"
 #include "windows/Announcement.h"
 #include "windows/Colours.h"
 #include "windows/Fonts.h"
 #include "windows/MealsKeyboard.h"
 #include "windows/MealsLayout.h"
+#include "windows/PlanCommands.h"
 #include "windows/QtWindowPlacement.h"
 #include "windows/TwipsRect.h"
 
@@ -13,12 +15,16 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -175,7 +181,9 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     : FormWindow(parent, Qt::Window)
     , marks_(QLocale().decimalPoint() == QLatin1String(",") ? DecimalMarks::PointOrComma
                                                             : DecimalMarks::Point)
-    , handlers_(*this, dialogs, program, marks_) {
+    , handlers_(*this, dialogs, program, marks_)
+    , program_(program)
+    , plans_(std::make_unique<PlanCommands>(*this, dialogs)) {
     setObjectName(QStringLiteral("Meals"));
     setWindowTitle(QCoreApplication::translate("MealsWindow", "Meal Planner"));
     setFont(windowFont());
@@ -214,7 +222,10 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
 
     buildTabOrder();
     buildSheetActions();
+    buildMenu();
     buildButtonShortcuts();
+    // A plan file dropped anywhere on the window opens.
+    setAcceptDrops(true);
     new MealsKeyboard(*this, *options_, *print_);
     // A translation's captions may be longer than the English ones the window was laid out for.
     shrinkCaptionsToFit(page_);
@@ -227,6 +238,7 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
             const QuietBoxes quiet;
             handlers_.OptBtn_Click(index);
         }
+        plans_->showWhetherModified();
         announcement_->announce(summary(Grid::Program));
     });
     connect(undo_, &QPushButton::clicked, this, [this] {
@@ -261,14 +273,26 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
         }
         announcement_->announce(summary(Grid::User));
     });
-    connect(done_, &QPushButton::clicked, this, [this] { handlers_.Done_Click(); });
+    connect(done_, &QPushButton::clicked, this, [this] { done(); });
     connect(print_, &QPushButton::clicked, this, [this] {
         if (printCommand_) {
             printCommand_();
         }
     });
     // Closing the window from its title bar asks the Done question.
-    setCloseHandler([this] { handlers_.Done_Click(); });
+    setCloseHandler([this] { done(); });
+}
+
+MealsWindow::~MealsWindow() = default;
+
+void MealsWindow::done() {
+    if (plans_->modified()) {
+        if (plans_->mayLeave()) {
+            program_.end();
+        }
+        return;
+    }
+    handlers_.Done_Click();
 }
 
 void MealsWindow::buildButtonShortcuts() {
@@ -304,6 +328,7 @@ void MealsWindow::buildButtonShortcuts() {
 
 void MealsWindow::buildSheetActions() {
     auto* printTo = new QAction(QCoreApplication::translate("MealsWindow", "Print to…"), this);
+    printTo_ = printTo;
     printTo->setObjectName(QStringLiteral("printToAction"));
     printTo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(printTo, &QAction::triggered, this, [this] {
@@ -313,7 +338,8 @@ void MealsWindow::buildSheetActions() {
     });
     auto* saveAs = new QAction(QCoreApplication::translate("MealsWindow", "Save as PDF…"), this);
     saveAs->setObjectName(QStringLiteral("saveAsPdfAction"));
-    saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    saveAsPdf_ = saveAs;
     connect(saveAs, &QAction::triggered, this, [this] {
         if (saveAsPdfCommand_) {
             saveAsPdfCommand_();
@@ -328,11 +354,57 @@ void MealsWindow::buildSheetActions() {
     print_->setContextMenuPolicy(Qt::ActionsContextMenu);
     const QString more = QCoreApplication::translate(
         "MealsWindow",
-        "Ctrl+P prints to another printer or a PDF file; Ctrl+Shift+S saves the sheet as PDF.");
+        "Ctrl+P prints to another printer or a PDF file; Ctrl+E saves the sheet as PDF.");
     print_->setToolTip(
         QCoreApplication::translate("MealsWindow", "Prints the sheet on the default printer.") +
         QLatin1Char('\n') + more);
     print_->setAccessibleDescription(more);
+}
+
+void MealsWindow::buildMenu() {
+    struct Command {
+        const char* name;
+        QString text;
+        QKeySequence keys;
+        std::function<void()> run;
+    };
+    const Command commands[] = {
+        {"openPlanAction", QCoreApplication::translate("MealsWindow", "Open plan…"),
+         QKeySequence(Qt::CTRL | Qt::Key_O), [this] { plans_->open(); }},
+        {"savePlanAction", QCoreApplication::translate("MealsWindow", "Save plan"),
+         QKeySequence(Qt::CTRL | Qt::Key_S), [this] { plans_->save(); }},
+        {"savePlanAsAction", QCoreApplication::translate("MealsWindow", "Save plan as…"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { plans_->saveAs(); }},
+    };
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PlanMenu"));
+    for (const Command& command : commands) {
+        auto* action = new QAction(command.text, this);
+        action->setObjectName(QLatin1String(command.name));
+        action->setShortcut(command.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, command.run);
+        addAction(action);
+        menu->addAction(action);
+    }
+    menu->addSeparator();
+    menu->addAction(saveAsPdf_);
+    menu->addAction(printTo_);
+
+    // The menu's button stands in the free corner left of the calorie strip. It takes no focus,
+    // so the window's Tab order stays as it is; F10 opens it, as it opens a program's menu.
+    menu_ = addButton(page_, kMenuButton);
+    menu_->setFocusPolicy(Qt::NoFocus);
+    menu_->setMenu(menu);
+    menu_->setToolTip(QCoreApplication::translate(
+        "MealsWindow", "Opens and saves plans, saves and prints the sheet (F10)."));
+    menu_->setAccessibleDescription(menu_->toolTip());
+    auto* openMenu = new QAction(this);
+    openMenu->setObjectName(QStringLiteral("menuAction"));
+    openMenu->setShortcut(QKeySequence(Qt::Key_F10));
+    openMenu->setShortcutContext(Qt::WindowShortcut);
+    connect(openMenu, &QAction::triggered, menu_, &QPushButton::showMenu);
+    addAction(openMenu);
 }
 
 void MealsWindow::tell(const QString& text) {
@@ -347,9 +419,69 @@ int MealsWindow::chosenLevel() const {
     return level > 0 ? level : 0;
 }
 
+namespace {
+
+// The first local file a drag carries; empty where it carries none.
+QString draggedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) {
+        return {};
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool MealsWindow::takeFileDrag(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (draggedFile(drag->mimeData()).isEmpty()) {
+            return false;
+        }
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = draggedFile(drop->mimeData());
+        if (path.isEmpty()) {
+            return false;
+        }
+        drop->acceptProposedAction();
+        // Opened once the drop is over: the file manager is not kept waiting on a question.
+        QTimer::singleShot(0, this, [this, path] { plans_->openFile(path); });
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void MealsWindow::dragEnterEvent(QDragEnterEvent* event) {
+    takeFileDrag(event);
+}
+
+void MealsWindow::dragMoveEvent(QDragMoveEvent* event) {
+    takeFileDrag(event);
+}
+
+void MealsWindow::dropEvent(QDropEvent* event) {
+    takeFileDrag(event);
+}
+
 bool MealsWindow::eventFilter(QObject* watched, QEvent* event) {
     // The window watches its entry boxes as they take and leave the focus.
     auto* box = qobject_cast<QLineEdit*>(watched);
+    // A file dropped on a box opens as a plan, rather than its name going into the box.
+    if (box != nullptr && takeFileDrag(event)) {
+        return true;
+    }
     if (box != nullptr && event->type() == QEvent::FocusOut) {
         // A box drops its selection as the focus leaves it, except for a popup or another
         // window; dropped here, quietly, a screen reader does not say "text unselected" before
@@ -519,8 +651,10 @@ void MealsWindow::addBox(QWidget* frame, Field field, QRect geometry, const QStr
     box->setGeometry(geometry);
     box->setFont(boxFont());
     box->setAccessibleName(description);
+    box->installEventFilter(this);
     if (field.isEntry()) {
-        box->installEventFilter(this);
+        // The title's mark shows whether a kept plan has changed.
+        connect(box, &QLineEdit::textChanged, this, [this] { plans_->showWhetherModified(); });
     } else {
         makeDisplayOnly(box);
     }
@@ -593,6 +727,12 @@ void MealsWindow::restCursor(QLineEdit* box, Field field) {
     }
 }
 
+void MealsWindow::selectOption(int index) {
+    if (QAbstractButton* option = options_->button(index)) {
+        option->setChecked(true);
+    }
+}
+
 bool MealsWindow::isOptionOn(int index) const {
     const QAbstractButton* option = options_->button(index);
     return option != nullptr && option->isChecked();
@@ -626,6 +766,10 @@ void MealsWindow::formLoad() {
     // The load step centres by the outer size, which is the client size until the window
     // manager has framed the window: centre again by the same formula once it has.
     centreAgainWhenFramed();
+    if (!planOnShow_.isEmpty()) {
+        QTimer::singleShot(0, this, [this, path = planOnShow_] { plans_->openFile(path); });
+        planOnShow_.clear();
+    }
 }
 
 } // namespace corvanta

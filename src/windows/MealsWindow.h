@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QButtonGroup;
 class QGroupBox;
@@ -16,6 +17,7 @@ namespace corvanta {
 
 class Announcement;
 class Dialogs;
+class PlanCommands;
 class Program;
 
 // The planner window: the calorie-level strip, the Program and User grids with their result
@@ -25,22 +27,35 @@ class Program;
 class MealsWindow : public FormWindow, public FieldModel {
 public:
     MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent = nullptr);
+    ~MealsWindow() override;
+    MealsWindow(const MealsWindow&) = delete;
+    MealsWindow& operator=(const MealsWindow&) = delete;
 
     std::string text(Field field) const override;
     void setText(Field field, std::string_view text) override;
     bool calorieSelected() const override { return calorieSelected_; }
     void setCalorieSelected(bool chosen) override { calorieSelected_ = chosen; }
     bool isOptionOn(int index) const override;
+    void selectOption(int index) override;
 
     MealsHandlers& handlers() { return handlers_; }
+    const MealsHandlers& handlers() const { return handlers_; }
+    // The plan file: Open, Save, Save As, and the question before leaving a plan with changes.
+    PlanCommands& plans() { return *plans_; }
     QLineEdit* box(Field field) const { return boxes_.at(field.index()); }
 
     // The handler of the Print button.
     void setPrintCommand(std::function<void()> command) { printCommand_ = std::move(command); }
+    // What Done and closing the window do: with a plan kept and changed, the question Save,
+    // Discard or Cancel, the program ending unless the user cancels; otherwise Done's question.
+    void done();
+    // Opens that plan file once the window has been loaded and shown.
+    void openWhenShown(const QString& path) { planOnShow_ = path; }
+
     // What Ctrl+P does, "Print to…" in the Print button's menu: print to a printer or a PDF file
     // the user chooses.
     void setPrintToCommand(std::function<void()> command) { printToCommand_ = std::move(command); }
-    // What Ctrl+Shift+S does, "Save as PDF…" in the Print button's menu.
+    // What Ctrl+E does, "Save as PDF…" in the Print button's menu.
     void setSaveAsPdfCommand(std::function<void()> command) {
         saveAsPdfCommand_ = std::move(command);
     }
@@ -58,6 +73,9 @@ public:
 protected:
     void formLoad() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildTopControls();
@@ -76,6 +94,9 @@ private:
     QLineEdit* firstMealBoxWithoutCount() const;
 
     void buildSheetActions();
+    void buildMenu();
+    // Takes a drag of files, and opens the first on a drop; whether the event was one.
+    bool takeFileDrag(QEvent* event);
     void buildButtonShortcuts();
     // Where the screen's available area cannot hold the whole window (a large scale, a small
     // screen), makes the window as large as it can be; its page then scrolls.
@@ -84,6 +105,9 @@ private:
 
     DecimalMarks marks_;
     MealsHandlers handlers_;
+    Program& program_;
+    std::unique_ptr<PlanCommands> plans_;
+    QString planOnShow_;
     QWidget* page_ = nullptr;
     std::function<void()> printCommand_;
     std::function<void()> printToCommand_;
@@ -95,6 +119,9 @@ private:
     QPushButton* done_ = nullptr;
     QPushButton* calc_ = nullptr;
     QPushButton* undo_ = nullptr;
+    QPushButton* menu_ = nullptr;
+    QAction* printTo_ = nullptr;
+    QAction* saveAsPdf_ = nullptr;
     bool calorieSelected_ = false;
 };
 

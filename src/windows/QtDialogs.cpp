@@ -32,11 +32,17 @@ Answer QtDialogs::show(const Message& message) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         first = QMessageBox::Yes;
         break;
+    case Buttons::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        first = QMessageBox::Save;
+        break;
     }
     box.setDefaultButton(first);
     // Escape answers OK in an error report: only an explicit Cancel ends the program. In a
-    // Yes/No question it answers No.
-    box.setEscapeButton(message.buttons == Buttons::YesNo ? QMessageBox::No : QMessageBox::Ok);
+    // Yes/No question it answers No, and in Save/Discard/Cancel it cancels.
+    box.setEscapeButton(message.buttons == Buttons::YesNo ? QMessageBox::No
+                        : message.buttons == Buttons::SaveDiscardCancel ? QMessageBox::Cancel
+                                                                        : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
 
     switch (box.exec()) {
@@ -46,9 +52,13 @@ Answer QtDialogs::show(const Message& message) {
         return Answer::Yes;
     case QMessageBox::No:
         return Answer::No;
+    case QMessageBox::Save:
+        return Answer::Save;
+    case QMessageBox::Discard:
+        return Answer::Discard;
     default:
         // Any other way of closing the box counts as the answer that ends nothing.
-        return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+        return unansweredAnswer(message.buttons);
     }
 }
 

@@ -39,6 +39,8 @@ public:
         case Buttons::OkCancel:
             ++reports;
             return Answer::Ok;
+        case Buttons::SaveDiscardCancel:
+            return Answer::Cancel;
         case Buttons::Ok:
             break;
         }
@@ -91,8 +93,13 @@ TEST(MonkeyTest, ThousandsOfRandomActionsLeaveThePlannerWindowWorking) {
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
+    // Every box and button but the menu's, whose popup waits for a click of its own; the menu's
+    // commands have tests of their own.
     QList<QWidget*> targets;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->objectName() == QLatin1String("MenuBtn")) {
+            continue;
+        }
         if (qobject_cast<QLineEdit*>(widget) != nullptr ||
             qobject_cast<QAbstractButton*>(widget) != nullptr) {
             targets.append(widget);

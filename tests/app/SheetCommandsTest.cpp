@@ -68,18 +68,18 @@ TEST_F(SheetCommandsTest, ThePrintButtonNamesTheShortcutsAndOffersThemInItsMenu)
     ASSERT_NE(print, nullptr);
     EXPECT_EQ(print->text(), "Print") << "the button keeps its caption";
     EXPECT_TRUE(print->toolTip().contains("Ctrl+P"));
-    EXPECT_TRUE(print->toolTip().contains("Ctrl+Shift+S"));
+    EXPECT_TRUE(print->toolTip().contains("Ctrl+E"));
     EXPECT_EQ(print->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList offered;
     for (QAction* action : print->actions()) {
         offered << action->text() + " " + action->shortcut().toString();
     }
-    EXPECT_EQ(offered, (QStringList{"Print to… Ctrl+P", "Save as PDF… Ctrl+Shift+S"}));
+    EXPECT_EQ(offered, (QStringList{"Print to… Ctrl+P", "Save as PDF… Ctrl+E"}));
 }
 
 TEST_F(SheetCommandsTest, BothRefuseAsPrintDoesBeforeALevelIsChosen) {
     for (const QKeySequence& keys :
-         {QKeySequence(QStringLiteral("Ctrl+P")), QKeySequence(QStringLiteral("Ctrl+Shift+S"))}) {
+         {QKeySequence(QStringLiteral("Ctrl+P")), QKeySequence(QStringLiteral("Ctrl+E"))}) {
         SCOPED_TRACE(keys.toString().toStdString());
         dialogs.events.clear();
         press(keys);
@@ -97,7 +97,7 @@ TEST_F(SheetCommandsTest, SaveAsPdfSuggestsTheLevelsNameInTheDocumentsFolderAndW
         suggested = dialog.selectedFiles().value(0);
         static_cast<QDialog&>(dialog).accept();
     });
-    press(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    press(QKeySequence(QStringLiteral("Ctrl+E")));
     EXPECT_EQ(suggested, documents + "/meal-plan-1800kcal.pdf");
     EXPECT_TRUE(dialogs.errorReports().empty());
     EXPECT_TRUE(dialogs.shown.empty()) << "no question: the file dialog was the question";
@@ -125,7 +125,7 @@ TEST_F(SheetCommandsTest, SavingOverAFileAsksFirst) {
         static_cast<QDialog&>(dialog).accept();
         QTimer::singleShot(200, &dialog, &QDialog::reject);
     });
-    press(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    press(QKeySequence(QStringLiteral("Ctrl+E")));
     EXPECT_TRUE(asked);
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_EQ(existing.readAll(), "keep me");
@@ -138,7 +138,7 @@ TEST_F(SheetCommandsTest, AFileThatCannotBeWrittenSaysWhy) {
         dialog.selectFile(pdf);
         static_cast<QDialog&>(dialog).accept();
     });
-    press(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    press(QKeySequence(QStringLiteral("Ctrl+E")));
     const std::vector<std::string> reports = dialogs.errorReports();
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_NE(reports[0].find("could not be written"), std::string::npos) << reports[0];

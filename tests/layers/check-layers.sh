@@ -5,7 +5,7 @@
 # The folders from the bottom up; each may include only itself and those before it.
 set -euo pipefail
 source_dir=${1:?usage: check-layers.sh SOURCE_DIR}
-layers=(core handlers windows printing app)
+layers=(core handlers plans windows printing app)
 
 rank() {
     local i

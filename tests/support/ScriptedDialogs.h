@@ -37,7 +37,7 @@ public:
         shown.push_back(message);
         events.push_back("box: " + message.text);
         if (answers.empty()) {
-            return message.buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+            return unansweredAnswer(message.buttons);
         }
         const Answer answer = answers.front();
         answers.pop_front();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/FoodGroup.h"
+#include "core/MealSlot.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace corvanta {
+
+// A day's plan as the user keeps it: the calorie level it was made for and the User grid's
+// count of every food group at every meal, with an optional name and the time it was saved.
+struct DayPlan {
+    // 1..10, the option button of the level.
+    int level = 0;
+    // Servings per meal (breakfast, lunch, dinner, snack) and food group, in their fixed orders.
+    std::array<std::array<std::int16_t, kFoodGroups.size()>, kMeals.size()> servings{};
+    // What the user calls the plan; empty when it has no name of its own.
+    std::string name;
+    // When it was saved, as ISO 8601 date and time; empty when not known.
+    std::string saved;
+
+    std::int16_t count(MealSlot meal, FoodGroup group) const {
+        return servings.at(indexOf(meal)).at(indexOf(group));
+    }
+    std::int16_t& count(MealSlot meal, FoodGroup group) {
+        return servings.at(indexOf(meal)).at(indexOf(group));
+    }
+
+    bool operator==(const DayPlan&) const = default;
+};
+
+} // namespace corvanta

@@ -1,0 +1,209 @@
+#include "windows/PlanCommands.h"
+
+#include "core/ServingPlans.h"
+#include "handlers/Dialogs.h"
+#include "handlers/MealsHandlers.h"
+#include "plans/PlanFile.h"
+#include "windows/Announcement.h"
+#include "windows/MealsWindow.h"
+#include "windows/WholeFile.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QStandardPaths>
+
+namespace corvanta {
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("PlanCommands", text);
+}
+
+// The time of a save as ISO 8601 writes it, with the local offset from UTC.
+std::string now() {
+    const QDateTime local = QDateTime::currentDateTime();
+    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate).toStdString();
+}
+
+QString documentsFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    return folder;
+}
+
+// The same plan, as far as the file goes: its level and its counts.
+bool samePlan(const DayPlan& one, const DayPlan& other) {
+    return one.level == other.level && one.servings == other.servings;
+}
+
+} // namespace
+
+PlanCommands::PlanCommands(MealsWindow& window, Dialogs& dialogs)
+    : window_(window)
+    , dialogs_(dialogs) {}
+
+void PlanCommands::open() {
+    if (!mayLeave()) {
+        return;
+    }
+    const QString path = askPath(PathQuestion::Open, path_);
+    if (!path.isEmpty()) {
+        openChecked(path);
+    }
+}
+
+bool PlanCommands::openFile(const QString& path) {
+    return mayLeave() && openChecked(path);
+}
+
+bool PlanCommands::openChecked(const QString& path) {
+    const PlanReading reading = readPlanFile(path);
+    if (!reading.plan) {
+        dialogs_.beep();
+        dialogs_.show({.text = cannotOpenPlanMessage(path, reading.problem).toStdString(),
+                       .icon = Icon::Exclamation});
+        return false;
+    }
+    {
+        const QuietBoxes quiet;
+        window_.handlers().openPlan(*reading.plan);
+    }
+    others_ = reading.others;
+    keep(path, *reading.plan);
+    const QString name = reading.plan->name.empty() ? QFileInfo(path).completeBaseName()
+                                                    : QString::fromStdString(reading.plan->name);
+    window_.tell(tr("Plan opened: %1, %2 kcal")
+                     .arg(name)
+                     .arg(dailyTargetKcal(reading.plan->level)));
+    return true;
+}
+
+bool PlanCommands::save() {
+    if (path_.isEmpty()) {
+        return saveAs();
+    }
+    return writeTo(path_);
+}
+
+bool PlanCommands::saveAs() {
+    // Refused before a level is chosen, before any dialog.
+    if (!window_.calorieSelected()) {
+        window_.handlers().planToSave();
+        return false;
+    }
+    const QString path = askPath(PathQuestion::SaveAs, suggestedName());
+    return !path.isEmpty() && writeTo(path);
+}
+
+bool PlanCommands::writeTo(const QString& path) {
+    std::optional<DayPlan> plan = window_.handlers().planToSave();
+    if (!plan) {
+        // The box that holds no count takes the focus, so that the user can put it right.
+        std::optional<MealBox> unread;
+        window_.handlers().userPlan(&unread);
+        if (unread) {
+            window_.box(Field::user(unread->meal, unread->group))->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+    if (kept_) {
+        plan->name = kept_->name;
+    }
+    plan->saved = now();
+    const QString reason = writeWholeFile(path, planToJson(*plan, others_));
+    if (!reason.isEmpty()) {
+        dialogs_.beep();
+        dialogs_.show({.text = tr("The plan could not be saved as %1: %2")
+                                   .arg(QDir::toNativeSeparators(path), reason)
+                                   .toStdString(),
+                       .icon = Icon::Exclamation});
+        return false;
+    }
+    keep(path, *plan);
+    window_.tell(tr("The plan was saved as %1.")
+                     .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    return true;
+}
+
+void PlanCommands::keep(const QString& path, const DayPlan& plan) {
+    path_ = QFileInfo(path).absoluteFilePath();
+    kept_ = plan;
+    // "[*]" is where the title shows its mark while the plan has changes not saved.
+    window_.setWindowTitle(QStringLiteral("%1[*] - %2").arg(
+        QFileInfo(path_).fileName(), QCoreApplication::translate("MealsWindow", "Meal Planner")));
+    showWhetherModified();
+}
+
+bool PlanCommands::modified() const {
+    if (!kept_) {
+        return false;
+    }
+    const std::optional<DayPlan> now = window_.handlers().userPlan();
+    return !now || !samePlan(*now, *kept_);
+}
+
+void PlanCommands::showWhetherModified() {
+    window_.setWindowModified(modified());
+}
+
+bool PlanCommands::mayLeave() {
+    if (!modified()) {
+        return true;
+    }
+    dialogs_.beep();
+    const Answer answer = dialogs_.show(
+        {.text = tr("The plan %1 has changes that are not saved. Save them before you leave it?")
+                     .arg(QFileInfo(path_).fileName())
+                     .toStdString(),
+         .buttons = Buttons::SaveDiscardCancel});
+    switch (answer) {
+    case Answer::Save:
+        return save();
+    case Answer::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString PlanCommands::suggestedName() const {
+    if (!path_.isEmpty()) {
+        return path_;
+    }
+    return QDir(documentsFolder())
+        .filePath(tr("meal-plan-%1kcal.corvanta").arg(dailyTargetKcal(window_.chosenLevel())));
+}
+
+QString PlanCommands::askPath(PathQuestion question, const QString& suggested) const {
+    if (askPath_) {
+        return askPath_(question, suggested);
+    }
+    const bool opening = question == PathQuestion::Open;
+    const QString folder =
+        suggested.isEmpty() ? documentsFolder() : QFileInfo(suggested).absolutePath();
+    QFileDialog dialog(&window_, opening ? tr("Open a meal plan") : tr("Save the meal plan as"),
+                       folder,
+                       tr("Meal plans (*.%1)").arg(QLatin1String(kPlanFileSuffix)) +
+                           QStringLiteral(";;") + tr("All files (*)"));
+    dialog.setObjectName(opening ? QStringLiteral("OpenPlanDialog")
+                                 : QStringLiteral("SavePlanDialog"));
+    dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!opening) {
+        dialog.setDefaultSuffix(QLatin1String(kPlanFileSuffix));
+        dialog.selectFile(QFileInfo(suggested).fileName());
+    }
+    // An existing file is replaced only when the user says so: the save dialog asks.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace corvanta
