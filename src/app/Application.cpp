@@ -33,6 +33,9 @@ MealsWindow& Application::meals() {
         sheetCommands_ = std::make_unique<SheetCommands>(*meals_, dialogs_, program_, queue_);
         meals_->setPrintToCommand([this] { sheetCommands_->printTo(); });
         meals_->setSaveAsPdfCommand([this] { sheetCommands_->saveAsPdf(); });
+        if (!planOnShow_.isEmpty()) {
+            meals_->openWhenShown(planOnShow_);
+        }
     }
     return *meals_;
 }

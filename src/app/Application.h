@@ -27,6 +27,8 @@ public:
 
     // Opens the title screen, whose load step brings up the background behind it.
     void start();
+    // The plan file the planner window opens when it first shows; empty for none.
+    void openWhenShown(const QString& path) { planOnShow_ = path; }
 
     BackgroundWindow& background() { return background_; }
     IntroWindow& intro() { return intro_; }
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<MealsWindow> meals_;
     std::unique_ptr<MealPlanPrintout> printout_;
     std::unique_ptr<SheetCommands> sheetCommands_;
+    QString planOnShow_;
 };
 
 } // namespace corvanta

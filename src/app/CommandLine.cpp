@@ -18,18 +18,17 @@ QString levelList() {
 
 QString allowedValues() {
     return QCoreApplication::translate("CommandLine",
-                                       "Allowed: --level KCAL with KCAL one of %1; --pdf FILE; "
-                                       "--paper a4 or --paper letter. Run Corvanta --help for "
-                                       "more.")
+                                       "Allowed: --level KCAL with KCAL one of %1, or --plan "
+                                       "PLAN; --pdf FILE; --paper a4 or --paper letter; one plan "
+                                       "file to open. Run Corvanta --help for more.")
         .arg(levelList());
 }
 
 CommandLine mistake(const QString& what) {
-    return {CommandLine::Action::Mistake,
-            0,
-            {},
-            CommandLine::Paper::Locale,
-            what + QLatin1Char('\n') + allowedValues()};
+    CommandLine wrong;
+    wrong.action = CommandLine::Action::Mistake;
+    wrong.text = what + QLatin1Char('\n') + allowedValues();
+    return wrong;
 }
 
 // The arguments without the one-dash words, which are Qt's: Qt took those it knows for the
@@ -65,8 +64,10 @@ CommandLine readCommandLine(const QStringList& arguments) {
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine",
         "Corvanta plans a day's meals in standard servings of food groups.\nWithout options "
-        "it opens its windows. With --level and --pdf it writes the printed sheet of a "
-        "built-in plan to a PDF file, with no window and no display needed."));
+        "it opens its windows; given a plan file (.corvanta), it opens that plan once the "
+        "title screen is answered. With --level or --plan and --pdf it writes the printed "
+        "sheet of a built-in plan or of a plan file to a PDF file, with no window and no "
+        "display needed."));
     // Options are written with two dashes; one-dash words are Qt's, taken by Qt before.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
@@ -76,58 +77,101 @@ CommandLine readCommandLine(const QStringList& arguments) {
         QCoreApplication::translate("CommandLine", "The daily calorie level of the sheet: %1.")
             .arg(levelList()),
         QStringLiteral("KCAL"));
+    const QCommandLineOption plan(
+        QStringLiteral("plan"),
+        QCoreApplication::translate("CommandLine",
+                                    "The plan file (.corvanta) of the sheet, instead of a level."),
+        QStringLiteral("PLAN"));
     const QCommandLineOption pdf(
         QStringLiteral("pdf"),
         QCoreApplication::translate(
-            "CommandLine", "Write that level's sheet, calculated as Calc does, to FILE as PDF."),
+            "CommandLine", "Write that level's or plan's sheet, calculated as Calc does, to FILE "
+                           "as PDF."),
         QStringLiteral("FILE"));
     const QCommandLineOption paper(
         QStringLiteral("paper"),
         QCoreApplication::translate(
             "CommandLine", "The paper of the sheet: a4 or letter. Without it, the locale's paper."),
         QStringLiteral("PAPER"));
-    for (const QCommandLineOption& option : {level, pdf, paper}) {
+    for (const QCommandLineOption& option : {level, plan, pdf, paper}) {
         parser.addOption(option);
     }
+    parser.addPositionalArgument(
+        QStringLiteral("PLAN"),
+        QCoreApplication::translate("CommandLine", "A plan file to open in the planner window."),
+        QStringLiteral("[PLAN]"));
     if (!parser.parse(ownArguments(arguments))) {
         return mistake(parser.errorText());
     }
-    for (const QCommandLineOption& option : {level, pdf, paper}) {
+    for (const QCommandLineOption& option : {level, plan, pdf, paper}) {
         if (parser.values(option).size() > 1) {
             return mistake(
                 QCoreApplication::translate("CommandLine", "--%1 is given more than once.")
                     .arg(option.names().constFirst()));
         }
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return mistake(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                           .arg(parser.positionalArguments().constFirst()));
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1 || (!positional.isEmpty() && parser.isSet(plan))) {
+        return mistake(QCoreApplication::translate("CommandLine", "Unexpected argument '%1': "
+                                                                  "one plan opens at a time.")
+                           .arg(positional.constLast()));
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        return {CommandLine::Action::Help, 0, {}, CommandLine::Paper::Locale, parser.helpText()};
+        CommandLine helpText;
+        helpText.action = CommandLine::Action::Help;
+        helpText.text = parser.helpText();
+        return helpText;
     }
     if (parser.isSet(version)) {
-        return {CommandLine::Action::Version, 0, {}, CommandLine::Paper::Locale, {}};
+        CommandLine versionOnly;
+        versionOnly.action = CommandLine::Action::Version;
+        return versionOnly;
     }
-    if (!parser.isSet(level) && !parser.isSet(pdf) && !parser.isSet(paper)) {
-        return {};
-    }
-    if (!parser.isSet(level) || !parser.isSet(pdf)) {
+    if (parser.isSet(level) && parser.isSet(plan)) {
         return mistake(QCoreApplication::translate(
-            "CommandLine", "A sheet needs both --level KCAL and --pdf FILE."));
+            "CommandLine", "--level and --plan do not go together: a sheet is of a built-in "
+                           "level or of a plan file."));
+    }
+    const QString planPath = parser.isSet(plan) ? parser.value(plan) : positional.value(0);
+    if (parser.isSet(plan) && planPath.isEmpty()) {
+        return mistake(
+            QCoreApplication::translate("CommandLine", "--plan needs the name of the plan file."));
+    }
+    if (!parser.isSet(pdf) && !parser.isSet(paper)) {
+        if (parser.isSet(level)) {
+            return mistake(QCoreApplication::translate(
+                "CommandLine", "A sheet needs --pdf FILE with --level KCAL or --plan PLAN."));
+        }
+        // Nothing to write: the windows open, with the plan if one is named.
+        CommandLine windows;
+        windows.planPath = planPath;
+        return windows;
+    }
+    if ((!parser.isSet(level) && !parser.isSet(plan)) || !parser.isSet(pdf)) {
+        return mistake(QCoreApplication::translate(
+            "CommandLine", "A sheet needs --pdf FILE with --level KCAL or --plan PLAN."));
+    }
+    if (!positional.isEmpty()) {
+        return mistake(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                           .arg(positional.constFirst()));
     }
 
-    CommandLine sheet{
-        CommandLine::Action::Pdf, 0, parser.value(pdf), CommandLine::Paper::Locale, {}};
-    const QString kcal = parser.value(level);
-    for (int candidate = kFirstLevel; candidate <= kLastLevel; ++candidate) {
-        if (kcal == QString::number(dailyTargetKcal(candidate))) {
-            sheet.level = candidate;
+    CommandLine sheet;
+    sheet.action = CommandLine::Action::Pdf;
+    sheet.pdfPath = parser.value(pdf);
+    sheet.planPath = planPath;
+    if (parser.isSet(level)) {
+        const QString kcal = parser.value(level);
+        for (int candidate = kFirstLevel; candidate <= kLastLevel; ++candidate) {
+            if (kcal == QString::number(dailyTargetKcal(candidate))) {
+                sheet.level = candidate;
+            }
         }
-    }
-    if (sheet.level == 0) {
-        return mistake(
-            QCoreApplication::translate("CommandLine", "'%1' is not a calorie level.").arg(kcal));
+        if (sheet.level == 0) {
+            return mistake(
+                QCoreApplication::translate("CommandLine", "'%1' is not a calorie level.")
+                    .arg(kcal));
+        }
     }
     if (sheet.pdfPath.isEmpty()) {
         return mistake(QCoreApplication::translate("CommandLine",

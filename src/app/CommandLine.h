@@ -8,16 +8,19 @@ namespace corvanta {
 // What the command line asks of the program.
 struct CommandLine {
     enum class Action {
-        Windows, // no option of the program's own: start the windows
+        Windows, // no option of the program's own, or a plan to open: start the windows
         Help,    // --help: print the options
         Version, // --version: print the version
-        Pdf,     // --level KCAL --pdf FILE [--paper a4|letter]: write the sheet without windows
+        Pdf,     // --level KCAL or --plan PLAN, --pdf FILE [--paper a4|letter]: write the sheet
+                 // without windows
         Mistake, // anything else: say what is wrong
     };
     enum class Paper { Locale, A4, Letter };
 
     Action action = Action::Windows;
-    int level = 0; // 1..10, for the sheet
+    int level = 0; // 1..10, for the sheet of a built-in plan
+    // The plan file to open in the windows, or whose sheet to write; empty for none.
+    QString planPath;
     QString pdfPath;
     Paper paper = Paper::Locale;
     // What is wrong and what would be right, for a mistake; the options, for help.

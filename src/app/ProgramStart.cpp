@@ -7,6 +7,7 @@
 #include "handlers/MealsHandlers.h"
 #include "handlers/MemoryFieldModel.h"
 #include "handlers/Version.h"
+#include "plans/PlanFile.h"
 #include "printing/CupsPrintQueue.h"
 #include "printing/MealPlanPrintout.h"
 #include "printing/Paper.h"
@@ -74,9 +75,7 @@ class UnattendedDialogs : public Dialogs, public QtProgram {
 public:
     std::vector<Failure> failures;
 
-    Answer show(const Message& message) override {
-        return unansweredAnswer(message.buttons);
-    }
+    Answer show(const Message& message) override { return unansweredAnswer(message.buttons); }
     Answer report(const Failure& failure, const Message& message) override {
         failures.push_back(failure);
         return show(message);
@@ -105,8 +104,8 @@ private:
     QPageSize paper_;
 };
 
-// The sheet of a built-in plan, calculated as Calc does, written to a PDF file, or to standard
-// output for "-".
+// The sheet of a built-in plan or of a plan file, calculated as Calc does, written to a PDF
+// file, or to standard output for "-". A plan file that is not a plan writes nothing.
 int writeSheet(const CommandLine& sheet) {
     const bool toOutput = sheet.pdfPath == QLatin1String("-");
     if (toOutput && isatty(STDOUT_FILENO) != 0) {
@@ -121,9 +120,19 @@ int writeSheet(const CommandLine& sheet) {
     MemoryFieldModel plan;
     UnattendedDialogs unattended;
     MealsHandlers planner(plan, unattended, unattended);
-    plan.selectOption(sheet.level);
-    planner.OptBtn_Click(sheet.level);
-    planner.UCalcBtn_Click();
+    if (sheet.planPath.isEmpty()) {
+        plan.selectOption(sheet.level);
+        planner.OptBtn_Click(sheet.level);
+        planner.UCalcBtn_Click();
+    } else {
+        const PlanReading reading = readPlanFile(sheet.planPath);
+        if (!reading.plan) {
+            say(stderr, QStringLiteral("Corvanta: %1")
+                            .arg(cannotOpenPlanMessage(sheet.planPath, reading.problem)));
+            return kNotWritten;
+        }
+        planner.openPlan(*reading.plan);
+    }
 
     const QPageSize paper = sheet.paper == CommandLine::Paper::A4 ? QPageSize(QPageSize::A4)
                             : sheet.paper == CommandLine::Paper::Letter
@@ -165,8 +174,8 @@ int showWindows(int argc, char* argv[]) {
     nameTheProgram();
     installTranslations();
     // Qt has taken its own options: anything left is a mistake.
-    if (const CommandLine left = readCommandLine(QCoreApplication::arguments());
-        left.action != CommandLine::Action::Windows) {
+    const CommandLine left = readCommandLine(QCoreApplication::arguments());
+    if (left.action != CommandLine::Action::Windows) {
         say(stderr, QStringLiteral("Corvanta: %1").arg(left.text));
         return kArgumentMistake;
     }
@@ -190,6 +199,7 @@ int showWindows(int argc, char* argv[]) {
     PrinterDestination defaultPrinter(printQueue, std::nullopt, showWaitingNotice);
     PdfSheetDevice printer(defaultPrinter);
     Application corvanta(dialogs, program, printer, printQueue);
+    corvanta.openWhenShown(left.planPath);
     corvanta.start();
     QApplication::exec();
     return 0;

@@ -199,9 +199,8 @@ PlanReading planFromJson(const QByteArray& contents) {
         if (cutShort(error, contents.size())) {
             return refused(tr("its text ends too soon: the file may have been cut short."));
         }
-        return refused(
-            tr("it is not a plan: its text is not JSON (the first fault is at byte %1).")
-                .arg(error.offset + 1));
+        return refused(tr("it is not a plan: its text is not JSON (the first fault is at byte %1).")
+                           .arg(error.offset + 1));
     }
     if (!document.isObject()) {
         return refused(tr("it is not a plan: its JSON holds no object."));
@@ -210,10 +209,10 @@ PlanReading planFromJson(const QByteArray& contents) {
 
     const QJsonValue format = file.value(QStringLiteral("format"));
     if (format.toString() != QLatin1String(kPlanFormatTag)) {
-        return refused(format.isUndefined()
-                           ? tr("it is not a Corvanta meal plan: it says no \"format\".")
-                           : tr("it is not a Corvanta meal plan: its \"format\" is %1.")
-                                 .arg(shown(format)));
+        return refused(
+            format.isUndefined()
+                ? tr("it is not a Corvanta meal plan: it says no \"format\".")
+                : tr("it is not a Corvanta meal plan: its \"format\" is %1.").arg(shown(format)));
     }
     const std::optional<int> version =
         wholeNumber(file.value(QStringLiteral("version")), 1, std::numeric_limits<int>::max());

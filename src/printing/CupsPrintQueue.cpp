@@ -67,11 +67,10 @@ template <typename Function> void resolve(void* handle, const char* name, Functi
 // The print service gone: stopped, or not started. What libcups says of it is a system error's
 // name ("Bad file descriptor"), which tells a user nothing.
 Failure serviceStopped() {
-    return failure::printer(
-        translate("PrintSystem",
-                  "The print service has stopped or is not running. Start the print service "
-                  "(CUPS), then print again; or save the sheet as PDF instead (Ctrl+E in "
-                  "the planner window)."));
+    return failure::printer(translate(
+        "PrintSystem", "The print service has stopped or is not running. Start the print service "
+                       "(CUPS), then print again; or save the sheet as PDF instead (Ctrl+E in "
+                       "the planner window)."));
 }
 
 // Whether a status of libcups says that the print service itself is gone.

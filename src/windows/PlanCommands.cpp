@@ -78,9 +78,8 @@ bool PlanCommands::openChecked(const QString& path) {
     keep(path, *reading.plan);
     const QString name = reading.plan->name.empty() ? QFileInfo(path).completeBaseName()
                                                     : QString::fromStdString(reading.plan->name);
-    window_.tell(tr("Plan opened: %1, %2 kcal")
-                     .arg(name)
-                     .arg(dailyTargetKcal(reading.plan->level)));
+    window_.tell(
+        tr("Plan opened: %1, %2 kcal").arg(name).arg(dailyTargetKcal(reading.plan->level)));
     return true;
 }
 
@@ -135,8 +134,9 @@ void PlanCommands::keep(const QString& path, const DayPlan& plan) {
     path_ = QFileInfo(path).absoluteFilePath();
     kept_ = plan;
     // "[*]" is where the title shows its mark while the plan has changes not saved.
-    window_.setWindowTitle(QStringLiteral("%1[*] - %2").arg(
-        QFileInfo(path_).fileName(), QCoreApplication::translate("MealsWindow", "Meal Planner")));
+    window_.setWindowTitle(QStringLiteral("%1[*] - %2")
+                               .arg(QFileInfo(path_).fileName(),
+                                    QCoreApplication::translate("MealsWindow", "Meal Planner")));
     showWhetherModified();
 }
 

@@ -40,7 +40,7 @@ Answer QtDialogs::show(const Message& message) {
     box.setDefaultButton(first);
     // Escape answers OK in an error report: only an explicit Cancel ends the program. In a
     // Yes/No question it answers No, and in Save/Discard/Cancel it cancels.
-    box.setEscapeButton(message.buttons == Buttons::YesNo ? QMessageBox::No
+    box.setEscapeButton(message.buttons == Buttons::YesNo               ? QMessageBox::No
                         : message.buttons == Buttons::SaveDiscardCancel ? QMessageBox::Cancel
                                                                         : QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
