@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -23,7 +24,8 @@ TEST(CommandLineTest, ReadsWhatIsAskedAndSaysWhatIsWrong) {
         Action action;
         int level;
         CommandLine::Paper paper;
-        const char* said; // a part of the text for help or a mistake
+        const char* said;      // a part of the text for help or a mistake
+        const char* plan = ""; // the plan file to open or whose sheet to write
     };
     const Case cases[] = {
         {{}, Action::Windows, 0, CommandLine::Paper::Locale, ""},
@@ -58,14 +60,61 @@ TEST(CommandLineTest, ReadsWhatIsAskedAndSaysWhatIsWrong) {
          Action::Mistake,
          0,
          CommandLine::Paper::Locale,
-         "needs both --level KCAL and --pdf FILE"},
+         "A sheet needs --pdf FILE with --level KCAL or --plan PLAN"},
+        {{"--paper", "a4"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
+         "A sheet needs --pdf FILE"},
+        {{"--plan", "day.corvanta", "--pdf", "a.pdf"},
+         Action::Pdf,
+         0,
+         CommandLine::Paper::Locale,
+         "",
+         "day.corvanta"},
+        {{"--plan", "day.corvanta"},
+         Action::Windows,
+         0,
+         CommandLine::Paper::Locale,
+         "",
+         "day.corvanta"},
+        {{"lunch plan.corvanta"},
+         Action::Windows,
+         0,
+         CommandLine::Paper::Locale,
+         "",
+         "lunch plan.corvanta"},
+        {{"--plan", "day.corvanta", "--level", "1800", "--pdf", "a.pdf"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
+         "--level and --plan do not go together"},
+        {{"one.corvanta", "two.corvanta"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
+         "Unexpected argument 'two.corvanta': one plan opens at a time"},
+        {{"--plan", "one.corvanta", "two.corvanta"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
+         "one plan opens at a time"},
+        {{"--level", "1800", "--pdf", "a.pdf", "day.corvanta"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
+         "Unexpected argument 'day.corvanta'"},
+        {{"--plan", "", "--pdf", "a.pdf"},
+         Action::Mistake,
+         0,
+         CommandLine::Paper::Locale,
+         "--plan needs the name of the plan file"},
         {{"--level", "1800", "--pdf", "a.pdf", "--paper", "a5"},
          Action::Mistake,
          0,
          CommandLine::Paper::Locale,
          "'a5' is not a paper"},
         {{"--colour"}, Action::Mistake, 0, CommandLine::Paper::Locale, "Unknown option 'colour'"},
-        {{"plan.txt"}, Action::Mistake, 0, CommandLine::Paper::Locale, "Unexpected argument"},
         {{"--level", "1800", "--level", "2000", "--pdf", "a.pdf"},
          Action::Mistake,
          0,
@@ -96,6 +145,7 @@ TEST(CommandLineTest, ReadsWhatIsAskedAndSaysWhatIsWrong) {
         EXPECT_EQ(read.action, c.action);
         EXPECT_EQ(read.level, c.level);
         EXPECT_EQ(read.paper, c.paper);
+        EXPECT_EQ(read.planPath, QLatin1String(c.plan));
         EXPECT_TRUE(read.text.contains(QLatin1String(c.said))) << read.text.toStdString();
         if (c.action == Action::Mistake) {
             EXPECT_TRUE(read.text.contains(
@@ -200,6 +250,64 @@ TEST(CommandLineProgramTest, WritesTheSheetOfALevelWithoutAnyDisplay) {
     }
 }
 
+TEST(CommandLineProgramTest, WritesTheSheetOfAPlanFileAndNothingForAFileThatIsNoPlan) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto write = [&dir](const char* name, const QByteArray& contents) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        return file.fileName();
+    };
+    // 1800 kcal with lunch's bread raised to 3: Calc gives 1875.
+    QByteArray lunch = R"({"format": "corvanta-meal-plan", "version": 1, "level": 1800,
+        "servings": {)";
+    const char* meals[] = {
+        R"("breakfast": {"bread": 2, "fruit": 2, "skim-milk": 1, "fat": 1)",
+        R"("lunch": {"bread": 3, "lean-meat": 3, "vegetable": 1, "fruit": 1, "skim-milk": 1, "fat": 2)",
+        R"("dinner": {"bread": 3, "lean-meat": 3, "vegetable": 2, "fruit": 1, "fat": 1)",
+        R"("snack": {"bread": 1, "fruit": 1, "skim-milk": 1)",
+    };
+    const char* groups[] = {"bread", "lean-meat", "medium-fat-meat", "high-fat-meat", "vegetable",
+                            "fruit", "skim-milk", "low-fat-milk",    "whole-milk",    "fat"};
+    for (const char* meal : meals) {
+        QByteArray counts(meal);
+        for (const char* group : groups) {
+            if (!counts.contains(QByteArray("\"") + group + "\"")) {
+                counts += QByteArray(", \"") + group + "\": 0";
+            }
+        }
+        lunch += counts + (meal == meals[3] ? "}" : "},");
+    }
+    lunch += "}}";
+    const QString plan = write("lunch.corvanta", lunch);
+    const QString pdf = dir.filePath(QStringLiteral("lunch.pdf"));
+    const ProgramRun run = runCorvanta({QStringLiteral("--plan"), plan, QStringLiteral("--pdf"),
+                                        pdf, QStringLiteral("--paper"), QStringLiteral("a4")},
+                                       QStringLiteral("en_US.UTF-8"));
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Calories: 1875 +Name:"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Bread _+ _+ _+\\n"))))
+        << "lunch has three lines of bread: " << text.toStdString();
+
+    const QString broken = write("broken.corvanta", lunch.left(lunch.size() / 2));
+    const QString stale = write("sheet.pdf", "an older sheet");
+    for (const QString& bad : {broken, dir.path(), dir.filePath(QStringLiteral("none.corvanta"))}) {
+        SCOPED_TRACE(bad.toStdString());
+        const ProgramRun refused =
+            runCorvanta({QStringLiteral("--plan"), bad, QStringLiteral("--pdf"), stale},
+                        QStringLiteral("en_US.UTF-8"));
+        EXPECT_EQ(refused.status, kNotWritten);
+        EXPECT_TRUE(refused.err.startsWith("Corvanta: The plan " + bad + " could not be opened: "))
+            << refused.err.toStdString();
+        QFile kept(stale);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "an older sheet") << "nothing written";
+    }
+}
+
 TEST(CommandLineProgramTest, NeedsNoDisplayWhateverTheEnvironmentSaysAndSaysNothingOnSuccess) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -231,7 +339,8 @@ TEST(CommandLineProgramTest, AMistakeExitsWithTwoAndWritesNothing) {
     for (const QStringList& arguments :
          {QStringList{"--level", "1700", "--pdf", pdf}, QStringList{"--pdf", pdf, "--level"},
           QStringList{"--level", "1800", "--pdf", pdf, "--paper", "a3"}, QStringList{"--bogus"},
-          QStringList{"--level", "1800", "--level", "1800", "--pdf", pdf}}) {
+          QStringList{"--level", "1800", "--level", "1800", "--pdf", pdf},
+          QStringList{"--plan", "day.corvanta", "--level", "1800", "--pdf", pdf}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const ProgramRun run = runCorvanta(arguments, QStringLiteral("en_US.UTF-8"));
         EXPECT_EQ(run.status, kArgumentMistake);
