@@ -4,22 +4,8 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Allowed: --level KCAL with KCAL one of %1; --pdf FILE; --paper a4 or --paper letter. Run Corvanta --help for more.</source>
-        <translation>Valores permitidos: --level KCAL, con KCAL uno de %1; --pdf FILE; --paper a4 o --paper letter. Ejecute Corvanta --help para saber más.</translation>
-    </message>
-    <message>
-        <source>Corvanta plans a day&apos;s meals in standard servings of food groups.
-Without options it opens its windows. With --level and --pdf it writes the printed sheet of a built-in plan to a PDF file, with no window and no display needed.</source>
-        <translation>Corvanta planifica las comidas del día en porciones de intercambio de grupos de alimentos.
-Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de un plan incorporado en un archivo PDF, sin ventanas y sin necesidad de pantalla.</translation>
-    </message>
-    <message>
         <source>The daily calorie level of the sheet: %1.</source>
         <translation>El nivel diario de calorías de la hoja: %1.</translation>
-    </message>
-    <message>
-        <source>Write that level&apos;s sheet, calculated as Calc does, to FILE as PDF.</source>
-        <translation>Escribe la hoja de ese nivel, calculada como lo hace Calcular, en FILE como PDF.</translation>
     </message>
     <message>
         <source>The paper of the sheet: a4 or letter. Without it, the locale&apos;s paper.</source>
@@ -28,10 +14,6 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>A sheet needs both --level KCAL and --pdf FILE.</source>
-        <translation>Una hoja necesita a la vez --level KCAL y --pdf FILE.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a calorie level.</source>
@@ -48,6 +30,44 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
     <message>
         <source>--%1 is given more than once.</source>
         <translation>--%1 aparece más de una vez.</translation>
+    </message>
+    <message>
+        <source>Allowed: --level KCAL with KCAL one of %1, or --plan PLAN; --pdf FILE; --paper a4 or --paper letter; one plan file to open. Run Corvanta --help for more.</source>
+        <translation>Valores permitidos: --level KCAL, con KCAL uno de %1, o --plan PLAN; --pdf FILE; --paper a4 o --paper letter; un archivo de plan para abrir. Ejecute Corvanta --help para saber más.</translation>
+    </message>
+    <message>
+        <source>Corvanta plans a day&apos;s meals in standard servings of food groups.
+Without options it opens its windows; given a plan file (.corvanta), it opens that plan once the title screen is answered. With --level or --plan and --pdf it writes the printed sheet of a built-in plan or of a plan file to a PDF file, with no window and no display needed.</source>
+        <translation>Corvanta planifica las comidas del día en porciones estándar de grupos de alimentos.
+Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese plan una vez respondida la pantalla de presentación. Con --level o --plan y --pdf escribe la hoja impresa de un plan incorporado o de un archivo de plan en un archivo PDF, sin ventanas y sin necesidad de pantalla.</translation>
+    </message>
+    <message>
+        <source>The plan file (.corvanta) of the sheet, instead of a level.</source>
+        <translation>El archivo de plan (.corvanta) de la hoja, en lugar de un nivel.</translation>
+    </message>
+    <message>
+        <source>Write that level&apos;s or plan&apos;s sheet, calculated as Calc does, to FILE as PDF.</source>
+        <translation>Escribe la hoja de ese nivel o de ese plan, calculada como lo hace Calcular, en FILE como PDF.</translation>
+    </message>
+    <message>
+        <source>A plan file to open in the planner window.</source>
+        <translation>Un archivo de plan para abrir en la ventana del planificador.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: one plan opens at a time.</source>
+        <translation>Argumento inesperado &apos;%1&apos;: se abre un solo plan a la vez.</translation>
+    </message>
+    <message>
+        <source>--level and --plan do not go together: a sheet is of a built-in level or of a plan file.</source>
+        <translation>--level y --plan no van juntos: una hoja es de un nivel incorporado o de un archivo de plan.</translation>
+    </message>
+    <message>
+        <source>--plan needs the name of the plan file.</source>
+        <translation>--plan necesita el nombre del archivo de plan.</translation>
+    </message>
+    <message>
+        <source>A sheet needs --pdf FILE with --level KCAL or --plan PLAN.</source>
+        <translation>Una hoja necesita --pdf FILE con --level KCAL o --plan PLAN.</translation>
     </message>
 </context>
 <context>
@@ -268,10 +288,6 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
         <translation>Guardar como PDF…</translation>
     </message>
     <message>
-        <source>Ctrl+P prints to another printer or a PDF file; Ctrl+Shift+S saves the sheet as PDF.</source>
-        <translation>Ctrl+P imprime en otra impresora o en un archivo PDF; Ctrl+Mayús+S guarda la hoja como PDF.</translation>
-    </message>
-    <message>
         <source>Prints the sheet on the default printer.</source>
         <translation>Imprime la hoja en la impresora predeterminada.</translation>
     </message>
@@ -315,6 +331,30 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
         <source>%1 holds no number of servings; its day total was not changed. %2</source>
         <translation>%1 no contiene un número de porciones; su total del día no cambió. %2</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Ctrl+P prints to another printer or a PDF file; Ctrl+E saves the sheet as PDF.</source>
+        <translation>Ctrl+P imprime en otra impresora o en un archivo PDF; Ctrl+E guarda la hoja como PDF.</translation>
+    </message>
+    <message>
+        <source>Open plan…</source>
+        <translation>Abrir plan…</translation>
+    </message>
+    <message>
+        <source>Save plan</source>
+        <translation>Guardar plan</translation>
+    </message>
+    <message>
+        <source>Save plan as…</source>
+        <translation>Guardar plan como…</translation>
+    </message>
+    <message>
+        <source>Opens and saves plans, saves and prints the sheet (F10).</source>
+        <translation>Abre y guarda planes, guarda e imprime la hoja (F10).</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -338,6 +378,136 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
         <source>Print?</source>
         <translation>¿Imprimir?</translation>
     </message>
+    <message>
+        <source>The plan was not saved: the %1 box of %2 holds no number of servings.</source>
+        <translation>El plan no se guardó: la casilla %1 de %2 no contiene un número de porciones.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanCommands</name>
+    <message>
+        <source>Plan opened: %1, %2 kcal</source>
+        <translation>Plan abierto: %1, %2 kcal</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved as %1: %2</source>
+        <translation>No se pudo guardar el plan como %1: %2</translation>
+    </message>
+    <message>
+        <source>The plan was saved as %1.</source>
+        <translation>El plan se guardó como %1.</translation>
+    </message>
+    <message>
+        <source>The plan %1 has changes that are not saved. Save them before you leave it?</source>
+        <translation>El plan %1 tiene cambios sin guardar. ¿Guardarlos antes de dejarlo?</translation>
+    </message>
+    <message>
+        <source>meal-plan-%1kcal.corvanta</source>
+        <translation>plan-de-comidas-%1kcal.corvanta</translation>
+    </message>
+    <message>
+        <source>Open a meal plan</source>
+        <translation>Abrir un plan de comidas</translation>
+    </message>
+    <message>
+        <source>Save the meal plan as</source>
+        <translation>Guardar el plan de comidas como</translation>
+    </message>
+    <message>
+        <source>Meal plans (*.%1)</source>
+        <translation>Planes de comidas (*.%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>PlanFile</name>
+    <message>
+        <source>its &quot;servings&quot; have no meal &quot;%1&quot;.</source>
+        <translation>sus «servings» no tienen la comida «%1».</translation>
+    </message>
+    <message>
+        <source>the meal &quot;%1&quot; has no count of &quot;%2&quot;.</source>
+        <translation>la comida «%1» no tiene cantidad de «%2».</translation>
+    </message>
+    <message>
+        <source>the count of &quot;%1&quot; at &quot;%2&quot; is %3, not a whole number from -32768 to 32767.</source>
+        <translation>la cantidad de «%1» en «%2» es %3, no un número entero entre -32768 y 32767.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>el archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>its text ends too soon: the file may have been cut short.</source>
+        <translation>su texto termina antes de tiempo: puede que el archivo esté cortado.</translation>
+    </message>
+    <message>
+        <source>it is not a plan: its text is not JSON (the first fault is at byte %1).</source>
+        <translation>no es un plan: su texto no es JSON (el primer fallo está en el byte %1).</translation>
+    </message>
+    <message>
+        <source>it is not a plan: its JSON holds no object.</source>
+        <translation>no es un plan: su JSON no contiene un objeto.</translation>
+    </message>
+    <message>
+        <source>it is not a Corvanta meal plan: it says no &quot;format&quot;.</source>
+        <translation>no es un plan de comidas de Corvanta: no indica «format».</translation>
+    </message>
+    <message>
+        <source>it is not a Corvanta meal plan: its &quot;format&quot; is %1.</source>
+        <translation>no es un plan de comidas de Corvanta: su «format» es %1.</translation>
+    </message>
+    <message>
+        <source>its &quot;version&quot; is %1, not a whole number from 1 up.</source>
+        <translation>su «version» es %1, no un número entero a partir de 1.</translation>
+    </message>
+    <message>
+        <source>it is written in version %1 of the plan format, and this Corvanta reads version %2 and older. A newer Corvanta opens it.</source>
+        <translation>está escrito en la versión %1 del formato de plan, y este Corvanta lee la versión %2 y anteriores. Un Corvanta más reciente lo abre.</translation>
+    </message>
+    <message>
+        <source>its &quot;level&quot; is %1, not one of the daily targets %2 (kcal).</source>
+        <translation>su «level» es %1, no una de las metas diarias %2 (kcal).</translation>
+    </message>
+    <message>
+        <source>it holds no &quot;servings&quot; object.</source>
+        <translation>no contiene el objeto «servings».</translation>
+    </message>
+    <message>
+        <source>its &quot;name&quot; is %1, not a text.</source>
+        <translation>su «name» es %1, no un texto.</translation>
+    </message>
+    <message>
+        <source>its &quot;saved&quot; is %1, not a date and time as ISO 8601 writes them.</source>
+        <translation>su «saved» es %1, no una fecha y hora como las escribe ISO 8601.</translation>
+    </message>
+    <message>
+        <source>there is no such file.</source>
+        <translation>ese archivo no existe.</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file.</source>
+        <translation>no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB, far more than any plan.</source>
+        <translation>ocupa más de 1 MiB, mucho más que cualquier plan.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>no se puede leer (%1).</translation>
+    </message>
+    <message>
+        <source>The plan %1 could not be opened: %2</source>
+        <translation>No se pudo abrir el plan %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintSystem</name>
@@ -350,24 +520,12 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
         <translation>A la biblioteca del sistema de impresión le falta %1. Vuelva a instalar el sistema de impresión (CUPS).</translation>
     </message>
     <message>
-        <source>No printer is installed. Add a printer in the system&apos;s printer settings, or save the sheet as PDF instead (Ctrl+Shift+S in the planner window).</source>
-        <translation>No hay ninguna impresora instalada. Añada una impresora en la configuración de impresoras del sistema, o guarde la hoja como PDF (Ctrl+Mayús+S en la ventana del planificador).</translation>
-    </message>
-    <message>
         <source>The printer &quot;%1&quot; is no longer there. Choose another printer, then print again.</source>
         <translation>La impresora «%1» ya no existe. Elija otra impresora y vuelva a imprimir.</translation>
     </message>
     <message>
         <source>the printer is paused</source>
         <translation>la impresora está en pausa</translation>
-    </message>
-    <message>
-        <source>No printer is installed: the print system (CUPS) is missing. Install it and add a printer, or save the sheet as PDF instead (Ctrl+Shift+S in the planner window).</source>
-        <translation>No hay ninguna impresora instalada: falta el sistema de impresión (CUPS). Instálelo y añada una impresora, o guarde la hoja como PDF (Ctrl+Mayús+S en la ventana del planificador).</translation>
-    </message>
-    <message>
-        <source>No default printer is set, so the sheet was sent to no printer. Choose a default printer in the system&apos;s printer settings, print to another printer (Ctrl+P), or save the sheet as PDF instead (Ctrl+Shift+S in the planner window).</source>
-        <translation>No hay ninguna impresora predeterminada, así que la hoja no se envió a ninguna impresora. Elija una impresora predeterminada en la configuración de impresoras del sistema, imprima en otra impresora (Ctrl+P) o guarde la hoja como PDF (Ctrl+Mayús+S en la ventana del planificador).</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs, so the sheet was not printed. Let it accept jobs again in the system&apos;s printer settings, then print again.</source>
@@ -378,16 +536,28 @@ Sin opciones abre sus ventanas. Con --level y --pdf escribe la hoja impresa de u
         <translation>La impresora «%1» no aceptó la hoja (%2). Revise la impresora en la configuración de impresoras del sistema.</translation>
     </message>
     <message>
-        <source>The print service does not answer (it may be stopped or stuck). Start the print service (CUPS) again, then print again; or save the sheet as PDF instead (Ctrl+Shift+S in the planner window).</source>
-        <translation>El servicio de impresión no responde (puede estar detenido o bloqueado). Vuelva a iniciar el servicio de impresión (CUPS) y vuelva a imprimir; o guarde la hoja como PDF (Ctrl+Mayús+S en la ventana del planificador).</translation>
-    </message>
-    <message>
         <source>the printer has not taken the sheet yet</source>
         <translation>la impresora todavía no ha recibido la hoja</translation>
     </message>
     <message>
-        <source>The print service has stopped or is not running. Start the print service (CUPS), then print again; or save the sheet as PDF instead (Ctrl+Shift+S in the planner window).</source>
-        <translation>El servicio de impresión se detuvo o no está en marcha. Inicie el servicio de impresión (CUPS) y vuelva a imprimir; o guarde la hoja como PDF (Ctrl+Mayús+S en la ventana del planificador).</translation>
+        <source>The print service has stopped or is not running. Start the print service (CUPS), then print again; or save the sheet as PDF instead (Ctrl+E in the planner window).</source>
+        <translation>El servicio de impresión se detuvo o no está en marcha. Inicie el servicio de impresión (CUPS) y vuelva a imprimir; o guarde la hoja como PDF (Ctrl+E en la ventana del planificador).</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Add a printer in the system&apos;s printer settings, or save the sheet as PDF instead (Ctrl+E in the planner window).</source>
+        <translation>No hay ninguna impresora instalada. Añada una impresora en la configuración de impresoras del sistema, o guarde la hoja como PDF (Ctrl+E en la ventana del planificador).</translation>
+    </message>
+    <message>
+        <source>No printer is installed: the print system (CUPS) is missing. Install it and add a printer, or save the sheet as PDF instead (Ctrl+E in the planner window).</source>
+        <translation>No hay ninguna impresora instalada: falta el sistema de impresión (CUPS). Instálelo y añada una impresora, o guarde la hoja como PDF (Ctrl+E en la ventana del planificador).</translation>
+    </message>
+    <message>
+        <source>No default printer is set, so the sheet was sent to no printer. Choose a default printer in the system&apos;s printer settings, print to another printer (Ctrl+P), or save the sheet as PDF instead (Ctrl+E in the planner window).</source>
+        <translation>No hay ninguna impresora predeterminada, así que la hoja no se envió a ninguna impresora. Elija una impresora predeterminada en la configuración de impresoras del sistema, imprima en otra impresora (Ctrl+P) o guarde la hoja como PDF (Ctrl+E en la ventana del planificador).</translation>
+    </message>
+    <message>
+        <source>The print service does not answer (it may be stopped or stuck). Start the print service (CUPS) again, then print again; or save the sheet as PDF instead (Ctrl+E in the planner window).</source>
+        <translation>El servicio de impresión no responde (puede estar detenido o bloqueado). Vuelva a iniciar el servicio de impresión (CUPS) y vuelva a imprimir; o guarde la hoja como PDF (Ctrl+E en la ventana del planificador).</translation>
     </message>
 </context>
 <context>

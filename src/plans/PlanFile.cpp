@@ -16,10 +16,6 @@
 namespace corvanta {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PlanFile", text);
-}
-
 PlanReading refused(const QString& problem) {
     return {std::nullopt, problem, {}};
 }
@@ -94,21 +90,25 @@ QString readServings(const QJsonObject& servings, DayPlan& plan) {
     for (MealSlot meal : kMeals) {
         const QJsonValue mealValue = servings.value(planKey(meal));
         if (!mealValue.isObject()) {
-            return tr("its \"servings\" have no meal \"%1\".").arg(planKey(meal));
+            return QCoreApplication::translate("PlanFile", "its \"servings\" have no meal \"%1\".")
+                .arg(planKey(meal));
         }
         const QJsonObject counts = mealValue.toObject();
         for (FoodGroup group : kFoodGroups) {
             const QJsonValue value = counts.value(planKey(group));
             if (value.isUndefined()) {
-                return tr("the meal \"%1\" has no count of \"%2\".")
+                return QCoreApplication::translate("PlanFile",
+                                                   "the meal \"%1\" has no count of \"%2\".")
                     .arg(planKey(meal), planKey(group));
             }
             const std::optional<int> count =
                 wholeNumber(value, std::numeric_limits<std::int16_t>::min(),
                             std::numeric_limits<std::int16_t>::max());
             if (!count) {
-                return tr("the count of \"%1\" at \"%2\" is %3, not a whole number from -32768 to "
-                          "32767.")
+                return QCoreApplication::translate(
+                           "PlanFile",
+                           "the count of \"%1\" at \"%2\" is %3, not a whole number from -32768 to "
+                           "32767.")
                     .arg(planKey(group), planKey(meal), shown(value));
             }
             plan.count(meal, group) = static_cast<std::int16_t>(*count);
@@ -191,19 +191,24 @@ QByteArray planToJson(const DayPlan& plan, const QJsonObject& others) {
 
 PlanReading planFromJson(const QByteArray& contents) {
     if (contents.trimmed().isEmpty()) {
-        return refused(tr("the file is empty."));
+        return refused(QCoreApplication::translate("PlanFile", "the file is empty."));
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(contents, &error);
     if (error.error != QJsonParseError::NoError) {
         if (cutShort(error, contents.size())) {
-            return refused(tr("its text ends too soon: the file may have been cut short."));
+            return refused(QCoreApplication::translate(
+                "PlanFile", "its text ends too soon: the file may have been cut short."));
         }
-        return refused(tr("it is not a plan: its text is not JSON (the first fault is at byte %1).")
-                           .arg(error.offset + 1));
+        return refused(
+            QCoreApplication::translate(
+                "PlanFile",
+                "it is not a plan: its text is not JSON (the first fault is at byte %1).")
+                .arg(error.offset + 1));
     }
     if (!document.isObject()) {
-        return refused(tr("it is not a plan: its JSON holds no object."));
+        return refused(
+            QCoreApplication::translate("PlanFile", "it is not a plan: its JSON holds no object."));
     }
     const QJsonObject file = document.object();
 
@@ -211,18 +216,24 @@ PlanReading planFromJson(const QByteArray& contents) {
     if (format.toString() != QLatin1String(kPlanFormatTag)) {
         return refused(
             format.isUndefined()
-                ? tr("it is not a Corvanta meal plan: it says no \"format\".")
-                : tr("it is not a Corvanta meal plan: its \"format\" is %1.").arg(shown(format)));
+                ? QCoreApplication::translate(
+                      "PlanFile", "it is not a Corvanta meal plan: it says no \"format\".")
+                : QCoreApplication::translate(
+                      "PlanFile", "it is not a Corvanta meal plan: its \"format\" is %1.")
+                      .arg(shown(format)));
     }
     const std::optional<int> version =
         wholeNumber(file.value(QStringLiteral("version")), 1, std::numeric_limits<int>::max());
     if (!version) {
-        return refused(tr("its \"version\" is %1, not a whole number from 1 up.")
+        return refused(QCoreApplication::translate(
+                           "PlanFile", "its \"version\" is %1, not a whole number from 1 up.")
                            .arg(shown(file.value(QStringLiteral("version")))));
     }
     if (*version > kPlanFormatVersion) {
-        return refused(tr("it is written in version %1 of the plan format, and this Corvanta "
-                          "reads version %2 and older. A newer Corvanta opens it.")
+        return refused(QCoreApplication::translate(
+                           "PlanFile",
+                           "it is written in version %1 of the plan format, and this Corvanta "
+                           "reads version %2 and older. A newer Corvanta opens it.")
                            .arg(*version)
                            .arg(kPlanFormatVersion));
     }
@@ -235,13 +246,15 @@ PlanReading planFromJson(const QByteArray& contents) {
         }
     }
     if (plan.level == 0) {
-        return refused(tr("its \"level\" is %1, not one of the daily targets %2 (kcal).")
-                           .arg(shown(kcal), levelList()));
+        return refused(
+            QCoreApplication::translate(
+                "PlanFile", "its \"level\" is %1, not one of the daily targets %2 (kcal).")
+                .arg(shown(kcal), levelList()));
     }
 
     const QJsonValue servings = file.value(QStringLiteral("servings"));
     if (!servings.isObject()) {
-        return refused(tr("it holds no \"servings\" object."));
+        return refused(QCoreApplication::translate("PlanFile", "it holds no \"servings\" object."));
     }
     if (QString problem = readServings(servings.toObject(), plan); !problem.isEmpty()) {
         return refused(problem);
@@ -249,14 +262,17 @@ PlanReading planFromJson(const QByteArray& contents) {
 
     const QJsonValue name = file.value(QStringLiteral("name"));
     if (!name.isUndefined() && !name.isString()) {
-        return refused(tr("its \"name\" is %1, not a text.").arg(shown(name)));
+        return refused(QCoreApplication::translate("PlanFile", "its \"name\" is %1, not a text.")
+                           .arg(shown(name)));
     }
     plan.name = name.toString().toStdString();
     const QJsonValue saved = file.value(QStringLiteral("saved"));
     if (!saved.isUndefined() &&
         (!saved.isString() || !QDateTime::fromString(saved.toString(), Qt::ISODate).isValid())) {
-        return refused(tr("its \"saved\" is %1, not a date and time as ISO 8601 writes them.")
-                           .arg(shown(saved)));
+        return refused(
+            QCoreApplication::translate(
+                "PlanFile", "its \"saved\" is %1, not a date and time as ISO 8601 writes them.")
+                .arg(shown(saved)));
     }
     plan.saved = saved.toString().toStdString();
 
@@ -270,35 +286,40 @@ PlanReading planFromJson(const QByteArray& contents) {
 PlanReading readPlanFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        return refused(tr("there is no such file."));
+        return refused(QCoreApplication::translate("PlanFile", "there is no such file."));
     }
     if (info.isDir()) {
-        return refused(tr("it is a folder, not a file."));
+        return refused(QCoreApplication::translate("PlanFile", "it is a folder, not a file."));
     }
     // A device, a pipe or a socket could give bytes without end or none at all.
     if (!info.isFile()) {
-        return refused(tr("it is not a regular file."));
+        return refused(QCoreApplication::translate("PlanFile", "it is not a regular file."));
     }
     if (info.size() > kLargestPlanFile) {
-        return refused(tr("it is larger than 1 MiB, far more than any plan."));
+        return refused(QCoreApplication::translate(
+            "PlanFile", "it is larger than 1 MiB, far more than any plan."));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return refused(tr("it cannot be read (%1).").arg(file.errorString()));
+        return refused(QCoreApplication::translate("PlanFile", "it cannot be read (%1).")
+                           .arg(file.errorString()));
     }
     // The size is checked again on what is read: the file may have grown since.
     const QByteArray contents = file.read(kLargestPlanFile + 1);
     if (file.error() != QFileDevice::NoError) {
-        return refused(tr("it cannot be read (%1).").arg(file.errorString()));
+        return refused(QCoreApplication::translate("PlanFile", "it cannot be read (%1).")
+                           .arg(file.errorString()));
     }
     if (contents.size() > kLargestPlanFile) {
-        return refused(tr("it is larger than 1 MiB, far more than any plan."));
+        return refused(QCoreApplication::translate(
+            "PlanFile", "it is larger than 1 MiB, far more than any plan."));
     }
     return planFromJson(contents);
 }
 
 QString cannotOpenPlanMessage(const QString& path, const QString& problem) {
-    return tr("The plan %1 could not be opened: %2").arg(QDir::toNativeSeparators(path), problem);
+    return QCoreApplication::translate("PlanFile", "The plan %1 could not be opened: %2")
+        .arg(QDir::toNativeSeparators(path), problem);
 }
 
 } // namespace corvanta

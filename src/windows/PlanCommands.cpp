@@ -19,10 +19,6 @@
 namespace corvanta {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PlanCommands", text);
-}
-
 // The time of a save as ISO 8601 writes it, with the local offset from UTC.
 std::string now() {
     const QDateTime local = QDateTime::currentDateTime();
@@ -78,8 +74,9 @@ bool PlanCommands::openChecked(const QString& path) {
     keep(path, *reading.plan);
     const QString name = reading.plan->name.empty() ? QFileInfo(path).completeBaseName()
                                                     : QString::fromStdString(reading.plan->name);
-    window_.tell(
-        tr("Plan opened: %1, %2 kcal").arg(name).arg(dailyTargetKcal(reading.plan->level)));
+    window_.tell(QCoreApplication::translate("PlanCommands", "Plan opened: %1, %2 kcal")
+                     .arg(name)
+                     .arg(dailyTargetKcal(reading.plan->level)));
     return true;
 }
 
@@ -118,14 +115,15 @@ bool PlanCommands::writeTo(const QString& path) {
     const QString reason = writeWholeFile(path, planToJson(*plan, others_));
     if (!reason.isEmpty()) {
         dialogs_.beep();
-        dialogs_.show({.text = tr("The plan could not be saved as %1: %2")
+        dialogs_.show({.text = QCoreApplication::translate("PlanCommands",
+                                                           "The plan could not be saved as %1: %2")
                                    .arg(QDir::toNativeSeparators(path), reason)
                                    .toStdString(),
                        .icon = Icon::Exclamation});
         return false;
     }
     keep(path, *plan);
-    window_.tell(tr("The plan was saved as %1.")
+    window_.tell(QCoreApplication::translate("PlanCommands", "The plan was saved as %1.")
                      .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
     return true;
 }
@@ -158,7 +156,9 @@ bool PlanCommands::mayLeave() {
     }
     dialogs_.beep();
     const Answer answer = dialogs_.show(
-        {.text = tr("The plan %1 has changes that are not saved. Save them before you leave it?")
+        {.text = QCoreApplication::translate(
+                     "PlanCommands",
+                     "The plan %1 has changes that are not saved. Save them before you leave it?")
                      .arg(QFileInfo(path_).fileName())
                      .toStdString(),
          .buttons = Buttons::SaveDiscardCancel});
@@ -177,7 +177,8 @@ QString PlanCommands::suggestedName() const {
         return path_;
     }
     return QDir(documentsFolder())
-        .filePath(tr("meal-plan-%1kcal.corvanta").arg(dailyTargetKcal(window_.chosenLevel())));
+        .filePath(QCoreApplication::translate("PlanCommands", "meal-plan-%1kcal.corvanta")
+                      .arg(dailyTargetKcal(window_.chosenLevel())));
 }
 
 QString PlanCommands::askPath(PathQuestion question, const QString& suggested) const {
@@ -187,10 +188,14 @@ QString PlanCommands::askPath(PathQuestion question, const QString& suggested) c
     const bool opening = question == PathQuestion::Open;
     const QString folder =
         suggested.isEmpty() ? documentsFolder() : QFileInfo(suggested).absolutePath();
-    QFileDialog dialog(&window_, opening ? tr("Open a meal plan") : tr("Save the meal plan as"),
-                       folder,
-                       tr("Meal plans (*.%1)").arg(QLatin1String(kPlanFileSuffix)) +
-                           QStringLiteral(";;") + tr("All files (*)"));
+    QFileDialog dialog(
+        &window_,
+        opening ? QCoreApplication::translate("PlanCommands", "Open a meal plan")
+                : QCoreApplication::translate("PlanCommands", "Save the meal plan as"),
+        folder,
+        QCoreApplication::translate("PlanCommands", "Meal plans (*.%1)")
+                .arg(QLatin1String(kPlanFileSuffix)) +
+            QStringLiteral(";;") + QCoreApplication::translate("PlanCommands", "All files (*)"));
     dialog.setObjectName(opening ? QStringLiteral("OpenPlanDialog")
                                  : QStringLiteral("SavePlanDialog"));
     dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
