@@ -19,7 +19,7 @@ test_packages=(
     googletest libgtest-dev
     cups cups-daemon cups-client
     poppler-utils git
-    dpkg-dev file desktop-file-utils appstream lintian devscripts mmdebstrap man-db
+    dpkg-dev file desktop-file-utils appstream lintian devscripts mmdebstrap man-db libxml2-utils
     xvfb xauth xdotool x11-utils imagemagick python3-pil
     openbox xfwm4 dbus-daemon qt6-gtk-platformtheme
     sway wtype grim qt6-wayland mutter kwin-wayland weston xwayland

@@ -10,6 +10,9 @@ Scenarios:
   cancel          openbox: Cancel in an error report ends the program with status 0.
   pictures        openbox: the README's pictures, into SHOTS_DIR (docs/).
   pictures-es     openbox: the README's picture of the planner in Spanish.
+  plan-file       openbox: a plan file named on the command line opens once the title screen
+                  is answered; the title names it and marks a change; Ctrl+S saves it; F10
+                  opens the menu; Done with a change asks Save, Discard or Cancel.
   bare            Xvfb with no window manager: the background covers the screen.
   dark            openbox under a dark GTK theme: the planner's texts keep their contrast.
   sway            sway as a headless Wayland compositor, run as an unprivileged user: the
@@ -244,11 +247,11 @@ def centred(frame, within=1.0, screen=SCREEN):
 PROGRAM_LOG = None
 
 
-def start_program(processes, desktop, program, extra_env=None):
+def start_program(processes, desktop, program, extra_env=None, arguments=()):
     """Starts the program; what it prints goes to the log, shown when a check failed."""
     env = dict(desktop.env)
     env.update(extra_env or {})
-    return processes.start([program], env=env, log=PROGRAM_LOG)
+    return processes.start([program, *arguments], env=env, log=PROGRAM_LOG)
 
 
 def open_planner(desktop, program, processes, scenario, extra_env=None):
@@ -360,6 +363,87 @@ def cancel_in_report(desktop, program, processes, shots):
         desktop.key("space")
         status = exit_status(corvanta, WINDOW_DEADLINE)
         check(status == 0, "cancel: Cancel ends the program with status 0 (%s)" % status)
+
+
+LUNCH_PLAN = {
+    "format": "corvanta-meal-plan", "version": 1, "level": 1800, "name": "Lunch heavy",
+    "servings": {
+        meal: dict(zip(["bread", "lean-meat", "medium-fat-meat", "high-fat-meat", "vegetable",
+                        "fruit", "skim-milk", "low-fat-milk", "whole-milk", "fat"], counts))
+        for meal, counts in (("breakfast", [2, 0, 0, 0, 0, 2, 1, 0, 0, 1]),
+                             ("lunch", [3, 3, 0, 0, 1, 1, 1, 0, 0, 2]),
+                             ("dinner", [3, 3, 0, 0, 2, 1, 0, 0, 0, 1]),
+                             ("snack", [1, 0, 0, 0, 0, 1, 1, 0, 0, 0]))},
+}
+
+
+def plan_file(desktop, program, processes, shots):
+    folder = tempfile.mkdtemp(prefix="corvanta-plans-")
+    atexit.register(shutil.rmtree, folder, ignore_errors=True)
+    path = os.path.join(folder, "lunch-plan.corvanta")
+    with open(path, "w") as plan:
+        json.dump(LUNCH_PLAN, plan)
+    corvanta = start_program(processes, desktop, program, arguments=[path])
+    if not check(desktop.wait_window("Introduction"), "plan-file: the title screen shows first"):
+        return
+    desktop.key("Return")
+    title = r"lunch-plan\.corvanta - Meal Planner"
+    meals = desktop.wait_window(title)
+    if not check(meals, "plan-file: the planner opens with the plan, its title names the file"):
+        return
+    desktop.settle(meals)
+    desktop.screenshot(os.path.join(shots, "plan-file-opened.png"), meals)
+
+    # A change marks the title; Ctrl+S saves it in the same file and the mark goes.
+    desktop.click(meals, 140, 308)
+    desktop.key("ctrl+a")
+    desktop.run("xdotool", "type", "3")
+    check(wait_for(lambda: desktop.window(r"lunch-plan\.corvanta\* - Meal Planner"), 10),
+          "plan-file: a change marks the title")
+    desktop.key("ctrl+s")
+    check(wait_for(lambda: desktop.window(title), 10), "plan-file: Ctrl+S saves; the mark goes")
+    with open(path) as saved:
+        written = json.load(saved)
+    check(written["servings"]["breakfast"]["bread"] == 3 and written["name"] == "Lunch heavy"
+          and written["level"] == 1800,
+          "plan-file: the file holds the change, the plan's name and level")
+
+    # F10 opens the menu; Escape closes it again.
+    desktop.key("F10")
+    time.sleep(0.5)
+    desktop.screenshot(os.path.join(shots, "plan-file-menu.png"))
+    # A menu is a popup: a window of the program's that the window manager does not frame.
+    def popups():
+        found = []
+        for window in desktop.run("xdotool", "search", "--class", "Corvanta").split():
+            info = desktop.run("xwininfo", "-id", window)
+            if "IsViewable" in info and re.search(r"Override Redirect State:\s+yes", info):
+                found.append(window)
+        return found
+    menu = wait_for(popups, 10)
+    check(menu, "plan-file: F10 opens the menu")
+    desktop.key("Escape")
+
+    # Done with a change asks Save, Discard or Cancel; Escape cancels; after Ctrl+S, Done asks
+    # its own question, and Enter (Yes) ends the program.
+    desktop.click(meals, 140, 308)
+    desktop.key("ctrl+a")
+    desktop.run("xdotool", "type", "4")
+    desktop.key("alt+F4")
+    question = desktop.wait_window("Corvanta", 20)
+    if check(question, "plan-file: closing the changed plan asks first"):
+        desktop.screenshot(os.path.join(shots, "plan-file-unsaved.png"))
+        desktop.key("Escape")
+        check(wait_for(lambda: not desktop.window("Corvanta"), 10) and
+              desktop.window(r"lunch-plan\.corvanta\* - Meal Planner"),
+              "plan-file: Cancel keeps the window and the change")
+    desktop.key("ctrl+s")
+    wait_for(lambda: desktop.window(title), 10)
+    desktop.key("alt+F4")
+    if check(desktop.wait_window("Corvanta", 20), "plan-file: saved, Done asks its question"):
+        desktop.key("Return")
+        status = exit_status(corvanta, WINDOW_DEADLINE)
+        check(status == 0, "plan-file: Yes ends the program with status 0 (%s)" % status)
 
 
 def held_keys(desktop, program, processes, shots):
@@ -862,6 +946,8 @@ def main():
         elif scenario in ("pictures", "pictures-es"):
             readme_pictures(X11Desktop(processes, "openbox"), program, processes, shots,
                             spanish=scenario == "pictures-es")
+        elif scenario == "plan-file":
+            plan_file(X11Desktop(processes, "openbox"), program, processes, shots)
         elif scenario == "bare":
             bare_server(X11Desktop(processes, None), program, processes, shots)
         elif scenario == "dark":

@@ -40,7 +40,8 @@ usr/share/icons/hicolor/64x64/apps/org.corvanta.Corvanta.png
 usr/share/icons/hicolor/scalable/apps/org.corvanta.Corvanta.svg
 usr/share/man/es/man1/Corvanta.1.gz
 usr/share/man/man1/Corvanta.1.gz
-usr/share/metainfo/org.corvanta.Corvanta.metainfo.xml"
+usr/share/metainfo/org.corvanta.Corvanta.metainfo.xml
+usr/share/mime/packages/org.corvanta.Corvanta.xml"
 actual=$(cd "$work/root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
     echo "The package installs other files than expected:"
@@ -85,9 +86,14 @@ if readelf -S "$work/root/usr/bin/Corvanta" | grep -q '\.comment'; then
 fi
 
 desktop-file-validate "$work/root/usr/share/applications/org.corvanta.Corvanta.desktop"
-appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.corvanta.Corvanta.metainfo.xml"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.corvanta.Corvanta.metainfo.xml
+usr/share/mime/packages/org.corvanta.Corvanta.xml"
 exec_line=$(grep '^Exec=' "$work/root/usr/share/applications/org.corvanta.Corvanta.desktop")
-[ "$exec_line" = "Exec=Corvanta" ] || { echo "unexpected $exec_line"; exit 1; }
+[ "$exec_line" = "Exec=Corvanta %f" ] || { echo "unexpected $exec_line"; exit 1; }
+grep -qx 'MimeType=application/x-corvanta-plan;' \
+    "$work/root/usr/share/applications/org.corvanta.Corvanta.desktop" ||
+    { echo "the desktop entry names no plan file type"; exit 1; }
+xmllint --noout "$work/root/usr/share/mime/packages/org.corvanta.Corvanta.xml"
 man --warnings -l "$work/root/usr/share/man/man1/Corvanta.1.gz" >/dev/null 2>"$work/man.log"
 man --warnings -l "$work/root/usr/share/man/es/man1/Corvanta.1.gz" >/dev/null 2>>"$work/man.log"
 if [ -s "$work/man.log" ]; then
@@ -95,8 +101,8 @@ if [ -s "$work/man.log" ]; then
     exit 1
 fi
 
-# A fresh Debian 12 root with nothing but apt, a virtual display and the tools to look at it,
-# installs the package with what it depends on (no recommendations) and starts it. Making the
+# A fresh Debian 12 root with nothing but apt, a virtual display, the desktop's MIME and
+# desktop-entry databases and the tools to look at it, installs the package with what it depends on (no recommendations) and starts it. Making the
 # root needs root: a normal user who may use sudo without a password has it made through sudo;
 # for anyone else this part is skipped, and said so.
 as_root=()
@@ -112,12 +118,12 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 sources=/etc/apt/sources.list.d/debian.sources
 [ -f "$sources" ] || sources=/etc/apt/sources.list
-"${as_root[@]}" mmdebstrap --variant=apt --format=null --include=xvfb,xauth,xdotool,x11-utils,fontconfig \
+"${as_root[@]}" mmdebstrap --variant=apt --format=null --include=xvfb,xauth,xdotool,x11-utils,fontconfig,shared-mime-info,desktop-file-utils,xdg-utils \
     --customize-hook="copy-in '$deb' '$here/in-fresh-root.sh' /tmp" \
     --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends /tmp/'"$(basename "$deb")" \
     --customize-hook='chroot "$1" sh /tmp/in-fresh-root.sh' \
     bookworm /dev/null "$sources" >"$work/mmdebstrap.log" 2>&1 ||
     { tail -n 60 "$work/mmdebstrap.log"; exit 1; }
-grep -E 'default sans face|title screen shown' "$work/mmdebstrap.log"
+grep -E 'default sans face|title screen shown|plan file type|plan opened' "$work/mmdebstrap.log"
 echo "package: $(basename "$deb"), $(echo "$expected" | wc -l) files, lintian clean, hardened," \
     "reproducible, installed and started in a fresh Debian 12 root"

@@ -19,3 +19,30 @@ xvfb-run -a -s "-screen 0 1280x800x24" sh -c '
     echo "title screen shown; $class"
     case "$class" in *"\"$0\""*) ;; *) echo "the window class is not $0"; exit 1 ;; esac
 ' "$wm_class"
+
+# The plan file's type is known, and the desktop entry opens it: the MIME database and the
+# desktop entries' cache were brought up to date when the package was installed.
+cat >/tmp/lunch-plan.corvanta <<'PLAN'
+{"format": "corvanta-meal-plan", "version": 1, "level": 1800, "servings": {
+ "breakfast": {"bread": 2, "lean-meat": 0, "medium-fat-meat": 0, "high-fat-meat": 0, "vegetable": 0, "fruit": 2, "skim-milk": 1, "low-fat-milk": 0, "whole-milk": 0, "fat": 1},
+ "lunch": {"bread": 3, "lean-meat": 3, "medium-fat-meat": 0, "high-fat-meat": 0, "vegetable": 1, "fruit": 1, "skim-milk": 1, "low-fat-milk": 0, "whole-milk": 0, "fat": 2},
+ "dinner": {"bread": 3, "lean-meat": 3, "medium-fat-meat": 0, "high-fat-meat": 0, "vegetable": 2, "fruit": 1, "skim-milk": 0, "low-fat-milk": 0, "whole-milk": 0, "fat": 1},
+ "snack": {"bread": 1, "lean-meat": 0, "medium-fat-meat": 0, "high-fat-meat": 0, "vegetable": 0, "fruit": 1, "skim-milk": 1, "low-fat-milk": 0, "whole-milk": 0, "fat": 0}}}
+PLAN
+type=$(xdg-mime query filetype /tmp/lunch-plan.corvanta)
+handler=$(xdg-mime query default application/x-corvanta-plan)
+echo "plan file type: $type, opened by $handler"
+[ "$type" = application/x-corvanta-plan ] || { echo "the plan file's type is not known"; exit 1; }
+[ "$handler" = org.corvanta.Corvanta.desktop ] || { echo "no desktop entry opens plan files"; exit 1; }
+# As a file manager opens it: the desktop entry's command with the file; the plan comes up
+# once the title screen is answered.
+xvfb-run -a -s "-screen 0 1280x800x24" sh -c '
+    Corvanta /tmp/lunch-plan.corvanta >/tmp/corvanta.log 2>&1 &
+    program=$!
+    intro=$(timeout 30 xdotool search --sync --onlyvisible --name "^Introduction$" | head -n 1)
+    [ -n "$intro" ] && xdotool windowfocus --sync "$intro" key Return
+    found=$(timeout 30 xdotool search --sync --onlyvisible --name "^lunch-plan.corvanta - " | head -n 1)
+    kill "$program" 2>/dev/null || true
+    [ -n "$found" ] || { cat /tmp/corvanta.log; echo "the plan did not open in the fresh root"; exit 1; }
+    echo "plan opened in the fresh root"
+'
