@@ -86,8 +86,7 @@ if readelf -S "$work/root/usr/bin/Corvanta" | grep -q '\.comment'; then
 fi
 
 desktop-file-validate "$work/root/usr/share/applications/org.corvanta.Corvanta.desktop"
-appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.corvanta.Corvanta.metainfo.xml
-usr/share/mime/packages/org.corvanta.Corvanta.xml"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.corvanta.Corvanta.metainfo.xml"
 exec_line=$(grep '^Exec=' "$work/root/usr/share/applications/org.corvanta.Corvanta.desktop")
 [ "$exec_line" = "Exec=Corvanta %f" ] || { echo "unexpected $exec_line"; exit 1; }
 grep -qx 'MimeType=application/x-corvanta-plan;' \
@@ -118,7 +117,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 sources=/etc/apt/sources.list.d/debian.sources
 [ -f "$sources" ] || sources=/etc/apt/sources.list
-"${as_root[@]}" mmdebstrap --variant=apt --format=null --include=xvfb,xauth,xdotool,x11-utils,fontconfig,shared-mime-info,desktop-file-utils,xdg-utils \
+"${as_root[@]}" mmdebstrap --variant=apt --format=null --include=xvfb,xauth,xdotool,x11-utils,fontconfig,shared-mime-info,desktop-file-utils,xdg-utils,libfile-mimeinfo-perl \
     --customize-hook="copy-in '$deb' '$here/in-fresh-root.sh' /tmp" \
     --customize-hook='chroot "$1" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends /tmp/'"$(basename "$deb")" \
     --customize-hook='chroot "$1" sh /tmp/in-fresh-root.sh' \

@@ -29,8 +29,8 @@ cat >/tmp/lunch-plan.corvanta <<'PLAN'
  "dinner": {"bread": 3, "lean-meat": 3, "medium-fat-meat": 0, "high-fat-meat": 0, "vegetable": 2, "fruit": 1, "skim-milk": 0, "low-fat-milk": 0, "whole-milk": 0, "fat": 1},
  "snack": {"bread": 1, "lean-meat": 0, "medium-fat-meat": 0, "high-fat-meat": 0, "vegetable": 0, "fruit": 1, "skim-milk": 1, "low-fat-milk": 0, "whole-milk": 0, "fat": 0}}}
 PLAN
-type=$(xdg-mime query filetype /tmp/lunch-plan.corvanta)
-handler=$(xdg-mime query default application/x-corvanta-plan)
+type=$(xdg-mime query filetype /tmp/lunch-plan.corvanta) || true
+handler=$(xdg-mime query default application/x-corvanta-plan) || true
 echo "plan file type: $type, opened by $handler"
 [ "$type" = application/x-corvanta-plan ] || { echo "the plan file's type is not known"; exit 1; }
 [ "$handler" = org.corvanta.Corvanta.desktop ] || { echo "no desktop entry opens plan files"; exit 1; }
