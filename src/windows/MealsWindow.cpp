@@ -482,6 +482,18 @@ bool MealsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (box != nullptr && takeFileDrag(event)) {
         return true;
     }
+    // The window's own keys reach the window from a box, though a line edit would take some of
+    // them for its editing (under X11, Ctrl+E moves to the end of the line): the box is not
+    // asked to keep them.
+    if (box != nullptr && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        const QList<QAction*> own = actions();
+        if (std::any_of(own.begin(), own.end(), [&pressed](const QAction* action) {
+                return action->shortcut() == pressed;
+            })) {
+            return true;
+        }
+    }
     if (box != nullptr && event->type() == QEvent::FocusOut) {
         // A box drops its selection as the focus leaves it, except for a popup or another
         // window; dropped here, quietly, a screen reader does not say "text unselected" before

@@ -56,6 +56,9 @@ WORDS = {
         "save dialog": "Save the meal-plan sheet as PDF",
         "saved name": "meal-plan-1400kcal.pdf",
         "saved": r"The sheet was saved as ",
+        "plan save dialog": "Save the meal plan as", "plan open dialog": "Open a meal plan",
+        "plan name": "meal-plan-1400kcal.corvanta", "plan saved": r"The plan was saved as ",
+        "plan opened": r"Plan opened: meal-plan-1400kcal, 1400 kcal",
         "user 1385": r"User: 1385 calories",
         "back to plan": r"User grid back to the plan\. Program: 1385 calories",
     },
@@ -76,6 +79,10 @@ WORDS = {
         "save dialog": "Guardar la hoja del plan de comidas como PDF",
         "saved name": "plan-de-comidas-1400kcal.pdf",
         "saved": r"La hoja se guardó como ",
+        "plan save dialog": "Guardar el plan de comidas como",
+        "plan open dialog": "Abrir un plan de comidas",
+        "plan name": "plan-de-comidas-1400kcal.corvanta", "plan saved": r"El plan se guardó como ",
+        "plan opened": r"Plan abierto: plan-de-comidas-1400kcal, 1400 kcal",
         "user 1385": r"Usuario: 1385 calorías",
         "back to plan": r"La cuadrícula Usuario vuelve al plan\. Programa: 1385 calorías",
     },
@@ -322,15 +329,45 @@ def save_as_pdf(planner):
     and Orca says where the sheet went."""
     speech, desktop, words = planner.speech, planner.desktop, planner.words
     saved = os.path.join(planner.home, words["saved name"])
-    desktop.key("ctrl+shift+s")
+    desktop.key("ctrl+e")
     if check(desktop.wait_window(words["save dialog"]),
-             "Ctrl+Shift+S asks where to save the sheet"):
+             "Ctrl+E asks where to save the sheet"):
         time.sleep(1.0)
         speech.set_mark()
         desktop.key("Return")
         check(speech.heard(words["saved"] + re.escape(saved), SPEECH_DEADLINE),
               "Orca says where the sheet was saved: %r" % speech.spoken(since_mark=True))
         check(os.path.exists(saved), "the sheet is in that file")
+
+
+def save_and_open_plan(planner):
+    """Ctrl+S saves the plan: the file dialog suggests a name in the home folder, Return saves,
+    and Orca says where the plan went. Ctrl+O opens it again, and Orca says which plan at which
+    level."""
+    speech, desktop, words = planner.speech, planner.desktop, planner.words
+    saved = os.path.join(planner.home, words["plan name"])
+    desktop.key("ctrl+s")
+    if check(desktop.wait_window(words["plan save dialog"]), "Ctrl+S asks where to save the plan"):
+        time.sleep(1.0)
+        speech.set_mark()
+        desktop.key("Return")
+        check(speech.heard(words["plan saved"] + re.escape(saved), SPEECH_DEADLINE),
+              "Orca says where the plan was saved: %r" % speech.spoken(since_mark=True))
+        check(os.path.exists(saved), "the plan is in that file")
+    desktop.key("ctrl+o")
+    if check(desktop.wait_window(words["plan open dialog"]), "Ctrl+O asks which plan to open"):
+        time.sleep(1.0)
+        desktop.run("xdotool", "type", words["plan name"])
+        time.sleep(0.5)
+        speech.set_mark()
+        desktop.key("Return")
+        check(speech.heard(words["plan opened"], SPEECH_DEADLINE),
+              "Orca says which plan was opened: %r" % speech.spoken(since_mark=True))
+        # Orca may take seconds to present the planner again after the dialog: the next step
+        # waits for the planner to be the active window on the bus.
+        wait_for(lambda: planner.pyatspi.STATE_ACTIVE in
+                 set(planner.window.getState().getStates()), SPEECH_DEADLINE)
+        time.sleep(1.0)
 
 
 def calc_and_undo_by_their_keys(planner):
@@ -375,6 +412,7 @@ def in_another_language(planner):
     desktop.key("F6")
     save_as_pdf(planner)
     calc_and_undo_by_their_keys(planner)
+    save_and_open_plan(planner)
     box = find(planner.window, "text", words["user first box"])
     box.queryEditableText().setTextContents("x")
     wait_for(lambda: box.queryText().getText(0, -1) == "x", 3)
@@ -513,12 +551,16 @@ def in_english(planner, processes, shots):
         check(pyatspi.STATE_FOCUSED in set(box.getState().getStates()),
               "the focus is on that box, to put it right")
         time.sleep(0.5)
-        check(corvanta.poll() is None and desktop.window("Meal Planner"),
+        check(corvanta.poll() is None and desktop.window(".*Meal Planner"),
               "after Escape the program goes on")
     desktop.screenshot(os.path.join(shots, "a11y-planner.png"))
 
     figures_whole_and_once(speech)
 
+    # UnDo brings back the 1400 plan, which is saved and opened again; the grid is as its file
+    # holds it, so Done asks its own question.
+    desktop.key("ctrl+r")
+    save_and_open_plan(planner)
     desktop.click(meals, 636, 66)  # Done
     if check(desktop.wait_window("Corvanta"), "Done asks its question"):
         desktop.key("Return")

@@ -408,6 +408,15 @@ def plan_file(desktop, program, processes, shots):
           and written["level"] == 1800,
           "plan-file: the file holds the change, the plan's name and level")
 
+    # The window's keys work from a box as well: Ctrl+E, which a line edit under X11 would take
+    # for the end of the line, asks where to save the sheet.
+    desktop.click(meals, 140, 308)
+    desktop.key("ctrl+e")
+    pdf_dialog = desktop.wait_window("Save the meal-plan sheet as PDF", 20)
+    if check(pdf_dialog, "plan-file: Ctrl+E in a box asks where to save the sheet"):
+        desktop.key("Escape")
+        wait_for(lambda: not desktop.window("Save the meal-plan sheet as PDF"), 10)
+
     # F10 opens the menu; Escape closes it again.
     desktop.key("F10")
     time.sleep(0.5)

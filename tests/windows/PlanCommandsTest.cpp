@@ -118,6 +118,44 @@ TEST_F(PlanCommandsTest, TheMenuHoldsThePlanAndSheetCommandsOutsideTheTabOrder) 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
 }
 
+TEST_F(PlanCommandsTest, TheWindowsKeysWorkFromABoxThatHasTheFocus) {
+    // A line edit takes some control keys for its own editing (Ctrl+E moves to the end of the
+    // line under X11): the window's own keys must reach the window from a box all the same.
+    struct Case {
+        const char* keys;
+        const char* action;
+    };
+    const Case cases[] = {
+        {"Ctrl+O", "openPlanAction"},
+        {"Ctrl+S", "savePlanAction"},
+        {"Ctrl+Shift+S", "savePlanAsAction"},
+        {"Ctrl+E", "saveAsPdfAction"},
+        {"Ctrl+P", "printToAction"},
+        {"Ctrl+R", "undoAction"},
+        {"F9", "calcAction"},
+        {"F10", "menuAction"},
+    };
+    QLineEdit* focused = box("UAbreadTxtBx");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        auto* action = window->findChild<QAction*>(QLatin1String(c.action));
+        ASSERT_NE(action, nullptr);
+        // No level is chosen: each command refuses or finds nothing to do, and the menu is
+        // closed as soon as it opens.
+        int triggered = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(action, &QAction::triggered, [&triggered] { ++triggered; });
+        focused->setFocus(Qt::OtherFocusReason);
+        if (QString::fromLatin1(c.action) == "menuAction") {
+            QTimer::singleShot(
+                0, [this] { window->findChild<QPushButton*>("MenuBtn")->menu()->close(); });
+        }
+        QTest::keySequence(focused, QKeySequence(QLatin1String(c.keys)));
+        QObject::disconnect(counting);
+        EXPECT_EQ(triggered, 1);
+    }
+}
+
 TEST_F(PlanCommandsTest, SaveThenOpenBringsBackEveryBoxAndTheTitleNamesTheFile) {
     const QString path = saveLunchPlan();
     EXPECT_EQ(window->windowTitle(), "lunch-plan.corvanta[*] - Meal Planner");
