@@ -492,8 +492,9 @@ def held_keys(desktop, program, processes, shots):
 
 
 def readme_pictures(desktop, program, processes, shots, spanish=False):
-    """The README's pictures: the title screen, the planner with a day recalculated, and the
-    planner over the background; in Spanish, the planner alone (planner-window-es.png)."""
+    """The README's pictures: the title screen, the planner with a day recalculated, the
+    planner over the background and its menu; in Spanish, the planner alone
+    (planner-window-es.png)."""
     environment = {"LANGUAGE": "es", "LANG": "es_ES.UTF-8"} if spanish else {}
     intro_title = "Introducci.*" if spanish else "Introduction"  # xdotool and UTF-8
     meals_title = "Planificador de comidas" if spanish else "Meal Planner"
@@ -526,6 +527,12 @@ def readme_pictures(desktop, program, processes, shots, spanish=False):
         os.path.join(shots, "planner-window-es.png" if spanish else "planner-window.png"))
     if not spanish:
         save_screen("planner-over-background.png")
+        # The menu, opened by F10: the top of the planner with the menu over it.
+        desktop.key("F10")
+        time.sleep(0.8)
+        shot = Image.open(desktop.screenshot(os.path.join(shots, "screen.png"))).convert("RGB")
+        shot.crop((x, y, x + w, y + 230)).save(os.path.join(shots, "planner-menu.png"))
+        desktop.key("Escape")
     os.remove(os.path.join(shots, "screen.png"))
 
 
