@@ -90,7 +90,7 @@ QString readServings(const QJsonObject& servings, DayPlan& plan) {
     for (MealSlot meal : kMeals) {
         const QJsonValue mealValue = servings.value(planKey(meal));
         if (!mealValue.isObject()) {
-            return QCoreApplication::translate("PlanFile", "its \"servings\" have no meal \"%1\".")
+            return QCoreApplication::translate("PlanFile", R"(its "servings" have no meal "%1".)")
                 .arg(planKey(meal));
         }
         const QJsonObject counts = mealValue.toObject();
@@ -98,7 +98,7 @@ QString readServings(const QJsonObject& servings, DayPlan& plan) {
             const QJsonValue value = counts.value(planKey(group));
             if (value.isUndefined()) {
                 return QCoreApplication::translate("PlanFile",
-                                                   "the meal \"%1\" has no count of \"%2\".")
+                                                   R"(the meal "%1" has no count of "%2".)")
                     .arg(planKey(meal), planKey(group));
             }
             const std::optional<int> count =

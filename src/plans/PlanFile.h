@@ -22,7 +22,7 @@ inline constexpr int kPlanFormatVersion = 1;
 inline constexpr const char* kPlanFormatTag = "corvanta-meal-plan";
 inline constexpr const char* kPlanFileSuffix = "corvanta";
 // Far more than any plan needs; a larger file is not read at all.
-inline constexpr qint64 kLargestPlanFile = 1024 * 1024;
+inline constexpr qint64 kLargestPlanFile = qint64{1024} * 1024;
 
 // A key of the "servings" object, e.g. "lunch", and of each meal, e.g. "lean-meat".
 QString planKey(MealSlot meal);
