@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace corvanta {
@@ -20,6 +21,11 @@ struct DayPlan {
     std::string name;
     // When it was saved, as ISO 8601 date and time; empty when not known.
     std::string saved;
+    // The grams of carbohydrate in the unit the user counts in (15, 12 or 10); none where the
+    // plan does not say, and the user's own unit applies.
+    std::optional<int> carbUnitGrams;
+    // Each meal's carbohydrate target in half units; none for a meal without a target.
+    std::array<std::optional<int>, kMeals.size()> carbTargetHalves{};
 
     std::int16_t count(MealSlot meal, FoodGroup group) const {
         return servings.at(indexOf(meal)).at(indexOf(group));
