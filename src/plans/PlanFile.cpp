@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLocale>
 #include <cmath>
 #include <limits>
 
@@ -22,9 +23,14 @@ PlanReading refused(const QString& problem) {
 
 // The keys of a plan file that this program reads and writes.
 const QStringList& ownKeys() {
-    static const QStringList keys{QStringLiteral("format"), QStringLiteral("version"),
-                                  QStringLiteral("level"),  QStringLiteral("servings"),
-                                  QStringLiteral("name"),   QStringLiteral("saved")};
+    static const QStringList keys{QStringLiteral("format"),
+                                  QStringLiteral("version"),
+                                  QStringLiteral("level"),
+                                  QStringLiteral("servings"),
+                                  QStringLiteral("name"),
+                                  QStringLiteral("saved"),
+                                  QStringLiteral("carbohydrate-unit-grams"),
+                                  QStringLiteral("carbohydrate-targets")};
     return keys;
 }
 
@@ -36,7 +42,7 @@ QString shown(const QJsonValue& value) {
     if (value.isString()) {
         text = QLatin1Char('"') + value.toString() + QLatin1Char('"');
     } else if (value.isDouble()) {
-        text = QString::number(value.toDouble(), 'g', 17);
+        text = QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     } else if (value.isBool()) {
         text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     } else if (value.isNull()) {
@@ -117,6 +123,52 @@ QString readServings(const QJsonObject& servings, DayPlan& plan) {
     return {};
 }
 
+// The largest carbohydrate target of a meal, in units: far above any meal.
+constexpr int kLargestTarget = 1000;
+
+// Reads the unit of carbohydrate and the meals' targets into the plan; the problem, if any.
+QString readCarbohydrate(const QJsonObject& file, DayPlan& plan) {
+    const QJsonValue unit = file.value(QStringLiteral("carbohydrate-unit-grams"));
+    if (!unit.isUndefined()) {
+        const std::optional<int> grams = wholeNumber(unit, 10, 15);
+        if (!grams || (*grams != 10 && *grams != 12 && *grams != 15)) {
+            return QCoreApplication::translate(
+                       "PlanFile", R"(its "carbohydrate-unit-grams" is %1, not 15, 12 or 10.)")
+                .arg(shown(unit));
+        }
+        plan.carbUnitGrams = *grams;
+    }
+    const QJsonValue targets = file.value(QStringLiteral("carbohydrate-targets"));
+    if (targets.isUndefined()) {
+        return {};
+    }
+    if (!targets.isObject()) {
+        return QCoreApplication::translate("PlanFile",
+                                           R"(its "carbohydrate-targets" are %1, not an object.)")
+            .arg(shown(targets));
+    }
+    for (MealSlot meal : kMeals) {
+        const QJsonValue target = targets.toObject().value(planKey(meal));
+        if (target.isUndefined()) {
+            continue;
+        }
+        // Halves are allowed: the target in half units is a whole number.
+        const std::optional<int> halves =
+            target.isDouble()
+                ? wholeNumber(QJsonValue(target.toDouble() * 2), 0, 2 * kLargestTarget)
+                : std::nullopt;
+        if (!halves) {
+            return QCoreApplication::translate(
+                       "PlanFile", "the carbohydrate target of \"%1\" is %2, not a number of "
+                                   "units from 0 to %3 in steps of one half.")
+                .arg(planKey(meal), shown(target))
+                .arg(kLargestTarget);
+        }
+        plan.carbTargetHalves.at(indexOf(meal)) = *halves;
+    }
+    return {};
+}
+
 } // namespace
 
 QString planKey(MealSlot meal) {
@@ -185,6 +237,18 @@ QByteArray planToJson(const DayPlan& plan, const QJsonObject& others) {
     }
     if (!plan.saved.empty()) {
         file.insert(QStringLiteral("saved"), QString::fromStdString(plan.saved));
+    }
+    if (plan.carbUnitGrams) {
+        file.insert(QStringLiteral("carbohydrate-unit-grams"), *plan.carbUnitGrams);
+    }
+    QJsonObject targets;
+    for (MealSlot meal : kMeals) {
+        if (const std::optional<int> halves = plan.carbTargetHalves.at(indexOf(meal))) {
+            targets.insert(planKey(meal), *halves / 2.0);
+        }
+    }
+    if (!targets.isEmpty()) {
+        file.insert(QStringLiteral("carbohydrate-targets"), targets);
     }
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
@@ -275,6 +339,9 @@ PlanReading planFromJson(const QByteArray& contents) {
                 .arg(shown(saved)));
     }
     plan.saved = saved.toString().toStdString();
+    if (QString problem = readCarbohydrate(file, plan); !problem.isEmpty()) {
+        return refused(problem);
+    }
 
     QJsonObject others = file;
     for (const QString& key : ownKeys()) {

@@ -16,8 +16,10 @@ namespace corvanta {
 //    "name": "...", "saved": "2026-12-13T15:49:21+01:00"}
 //
 // "level" is the daily target in kcal; "servings" holds the four meals, each with the ten food
-// groups; "name" and "saved" may be left out. A reader passes over keys it does not know, which
-// later versions of the format add, and refuses a version newer than its own.
+// groups; "name", "saved", "carbohydrate-unit-grams" (15, 12 or 10) and "carbohydrate-targets"
+// (units per meal, in halves: {"breakfast": 3, "lunch": 4.5}) may be left out. A reader passes over
+// keys it does not know, which later versions of the format add, and refuses a version newer than
+// its own.
 inline constexpr int kPlanFormatVersion = 1;
 inline constexpr const char* kPlanFormatTag = "corvanta-meal-plan";
 inline constexpr const char* kPlanFileSuffix = "corvanta";

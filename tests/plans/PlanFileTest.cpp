@@ -55,7 +55,17 @@ TEST(PlanFileTest, ReadsAPlanWrittenByHand) {
     EXPECT_EQ(plan.count(MealSlot::Lunch, FoodGroup::Fat), 2);
     EXPECT_EQ(plan.count(MealSlot::Dinner, FoodGroup::Vegetable), 2);
     EXPECT_EQ(plan.count(MealSlot::Snack, FoodGroup::SkimMilk), 1);
+    EXPECT_FALSE(plan.carbUnitGrams) << "the user's own unit applies";
+    EXPECT_EQ(plan.carbTargetHalves, (std::array<std::optional<int>, 4>{}));
     EXPECT_TRUE(reading.others.isEmpty());
+
+    const PlanReading targeted = planFromJson(withReplaced(R"("version": 1,)", R"("version": 1,
+        "carbohydrate-unit-grams": 10,
+        "carbohydrate-targets": {"breakfast": 3, "lunch": 4.5, "supper": 2},)"));
+    ASSERT_TRUE(targeted.plan) << targeted.problem.toStdString();
+    EXPECT_EQ(targeted.plan->carbUnitGrams, 10);
+    EXPECT_EQ(targeted.plan->carbTargetHalves,
+              (std::array<std::optional<int>, 4>{6, 9, std::nullopt, std::nullopt}));
 }
 
 TEST(PlanFileTest, WritesWhatItReadsBackAtTheEdgesOfTheRange) {
@@ -70,6 +80,8 @@ TEST(PlanFileTest, WritesWhatItReadsBackAtTheEdgesOfTheRange) {
     }
     plan.count(MealSlot::Snack, FoodGroup::Fat) = 32767;
     plan.name = "Día de \"fiesta\" \\ ñ";
+    plan.carbUnitGrams = 12;
+    plan.carbTargetHalves = {6, 9, std::nullopt, 0};
     for (const std::string& saved : {std::string(), std::string("2026-12-13T15:49:21Z")}) {
         plan.saved = saved;
         const PlanReading reading = planFromJson(planToJson(plan));
@@ -84,14 +96,14 @@ TEST(PlanFileTest, WritesWhatItReadsBackAtTheEdgesOfTheRange) {
 
 TEST(PlanFileTest, PassesOverKeysItDoesNotKnowAndWritesThemBack) {
     const QByteArray later = withReplaced(R"("version": 1,)",
-                                          R"("version": 1, "carbohydrate-unit-grams": 10,
+                                          R"("version": 1, "clinic": "North",
                                              "notes": {"by": "dietitian"},)");
     const PlanReading reading = planFromJson(later);
     ASSERT_TRUE(reading.plan) << reading.problem.toStdString();
-    EXPECT_EQ(reading.others.keys(), (QStringList{"carbohydrate-unit-grams", "notes"}));
+    EXPECT_EQ(reading.others.keys(), (QStringList{"clinic", "notes"}));
     const QJsonObject again =
         QJsonDocument::fromJson(planToJson(*reading.plan, reading.others)).object();
-    EXPECT_EQ(again.value("carbohydrate-unit-grams").toInt(), 10);
+    EXPECT_EQ(again.value("clinic").toString(), "North");
     EXPECT_EQ(again.value("notes").toObject().value("by").toString(), "dietitian");
     EXPECT_EQ(again.value("level").toInt(), 1800);
 }
@@ -134,6 +146,18 @@ TEST(PlanFileTest, RefusesAFaultyPlanSayingWhatIsWrong) {
          "is -32769, not"},
         {"far out", withReplaced(R"("bread": 3,)", R"("bread": 1e300,)"), "not a whole number"},
         {"a name that is no text", withReplaced(R"("Lunch heavy")", "7"), "\"name\" is 7"},
+        {"a unit of 11 g", withReplaced(R"("version": 1,)", R"("version": 1,
+             "carbohydrate-unit-grams": 11,)"),
+         R"("carbohydrate-unit-grams" is 11, not 15, 12 or 10)"},
+        {"a target of a third", withReplaced(R"("version": 1,)", R"("version": 1,
+             "carbohydrate-targets": {"lunch": 4.3},)"),
+         R"(the carbohydrate target of "lunch" is 4.3, not a number of units)"},
+        {"a target below zero", withReplaced(R"("version": 1,)", R"("version": 1,
+             "carbohydrate-targets": {"snack": -1},)"),
+         R"(target of "snack" is -1)"},
+        {"targets that are no object", withReplaced(R"("version": 1,)", R"("version": 1,
+             "carbohydrate-targets": [3, 4],)"),
+         R"("carbohydrate-targets" are [...], not an object)"},
         {"a time that is no time", withReplaced("2026-12-13T15:49:21+01:00", "tomorrow"),
          R"("saved" is "tomorrow")"},
     };
