@@ -19,8 +19,9 @@ QString levelList() {
 QString allowedValues() {
     return QCoreApplication::translate("CommandLine",
                                        "Allowed: --level KCAL with KCAL one of %1, or --plan "
-                                       "PLAN; --pdf FILE; --paper a4 or --paper letter; one plan "
-                                       "file to open. Run Corvanta --help for more.")
+                                       "PLAN; --pdf FILE or --summary FILE.pdf|FILE.csv; --paper "
+                                       "a4 or --paper letter; one plan file to open. Run "
+                                       "Corvanta --help for more.")
         .arg(levelList());
 }
 
@@ -88,12 +89,19 @@ CommandLine readCommandLine(const QStringList& arguments) {
             "CommandLine", "Write that level's or plan's sheet, calculated as Calc does, to FILE "
                            "as PDF."),
         QStringLiteral("FILE"));
+    const QCommandLineOption summary(
+        QStringLiteral("summary"),
+        QCoreApplication::translate(
+            "CommandLine", "Write a summary of that level's or plan's figures per meal for a "
+                           "dietitian or doctor to FILE: a one-page PDF for a name ending in .pdf, "
+                           "a CSV table for one ending in .csv."),
+        QStringLiteral("FILE"));
     const QCommandLineOption paper(
         QStringLiteral("paper"),
         QCoreApplication::translate(
             "CommandLine", "The paper of the sheet: a4 or letter. Without it, the locale's paper."),
         QStringLiteral("PAPER"));
-    for (const QCommandLineOption& option : {level, plan, pdf, paper}) {
+    for (const QCommandLineOption& option : {level, plan, pdf, summary, paper}) {
         parser.addOption(option);
     }
     parser.addPositionalArgument(
@@ -103,7 +111,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
     if (!parser.parse(ownArguments(arguments))) {
         return mistake(parser.errorText());
     }
-    for (const QCommandLineOption& option : {level, plan, pdf, paper}) {
+    for (const QCommandLineOption& option : {level, plan, pdf, summary, paper}) {
         if (parser.values(option).size() > 1) {
             return mistake(
                 QCoreApplication::translate("CommandLine", "--%1 is given more than once.")
@@ -137,7 +145,26 @@ CommandLine readCommandLine(const QStringList& arguments) {
         return mistake(
             QCoreApplication::translate("CommandLine", "--plan needs the name of the plan file."));
     }
-    if (!parser.isSet(pdf) && !parser.isSet(paper)) {
+    if (parser.isSet(pdf) && parser.isSet(summary)) {
+        return mistake(QCoreApplication::translate(
+            "CommandLine", "--pdf and --summary do not go together: one file is written at a "
+                           "time."));
+    }
+    if (parser.isSet(summary)) {
+        if (!parser.isSet(level) && !parser.isSet(plan)) {
+            return mistake(QCoreApplication::translate(
+                "CommandLine", "A summary needs --level KCAL or --plan PLAN."));
+        }
+        const QString file = parser.value(summary);
+        if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) &&
+            !file.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
+            return mistake(QCoreApplication::translate(
+                               "CommandLine", "'%1' is no summary file: its name ends in .pdf "
+                                              "or .csv.")
+                               .arg(file));
+        }
+    }
+    if (!parser.isSet(pdf) && !parser.isSet(paper) && !parser.isSet(summary)) {
         if (parser.isSet(level)) {
             return mistake(QCoreApplication::translate(
                 "CommandLine", "A sheet needs --pdf FILE with --level KCAL or --plan PLAN."));
@@ -147,7 +174,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
         windows.planPath = planPath;
         return windows;
     }
-    if ((!parser.isSet(level) && !parser.isSet(plan)) || !parser.isSet(pdf)) {
+    if ((!parser.isSet(level) && !parser.isSet(plan)) ||
+        (!parser.isSet(pdf) && !parser.isSet(summary))) {
         return mistake(QCoreApplication::translate(
             "CommandLine", "A sheet needs --pdf FILE with --level KCAL or --plan PLAN."));
     }
@@ -157,8 +185,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
     }
 
     CommandLine sheet;
-    sheet.action = CommandLine::Action::Pdf;
+    sheet.action = parser.isSet(summary) ? CommandLine::Action::Summary : CommandLine::Action::Pdf;
     sheet.pdfPath = parser.value(pdf);
+    sheet.summaryPath = parser.value(summary);
     sheet.planPath = planPath;
     if (parser.isSet(level)) {
         const QString kcal = parser.value(level);
@@ -173,7 +202,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
                     .arg(kcal));
         }
     }
-    if (sheet.pdfPath.isEmpty()) {
+    if (sheet.action == CommandLine::Action::Pdf && sheet.pdfPath.isEmpty()) {
         return mistake(QCoreApplication::translate("CommandLine",
                                                    "--pdf needs the name of the file to write."));
     }

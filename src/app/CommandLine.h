@@ -13,6 +13,7 @@ struct CommandLine {
         Version, // --version: print the version
         Pdf,     // --level KCAL or --plan PLAN, --pdf FILE [--paper a4|letter]: write the sheet
                  // without windows
+        Summary, // --level KCAL or --plan PLAN, --summary FILE.pdf|FILE.csv [--paper ...]
         Mistake, // anything else: say what is wrong
     };
     enum class Paper { Locale, A4, Letter };
@@ -22,6 +23,8 @@ struct CommandLine {
     // The plan file to open in the windows, or whose sheet to write; empty for none.
     QString planPath;
     QString pdfPath;
+    // The summary's file, ending in .pdf or .csv.
+    QString summaryPath;
     Paper paper = Paper::Locale;
     // What is wrong and what would be right, for a mistake; the options, for help.
     QString text;

@@ -15,16 +15,20 @@
 #include "printing/PdfSheetDevice.h"
 #include "printing/PrinterDestination.h"
 #include "printing/SheetCommands.h"
+#include "printing/Summary.h"
 #include "windows/Announcement.h"
 #include "windows/ApplicationIcon.h"
 #include "windows/Colours.h"
 #include "windows/Fonts.h"
 #include "windows/KeyRepeatGuard.h"
+#include "windows/PerMealView.h"
 #include "windows/PrivateRuntimeDir.h"
 #include "windows/QtDialogs.h"
 #include "windows/QtProgram.h"
+#include "windows/WholeFile.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <cerrno>
 #include <cstdio>
@@ -104,6 +108,59 @@ private:
     QPageSize paper_;
 };
 
+// The paper the command line asks for, or the locale's.
+QPageSize paperOf(const CommandLine& command) {
+    switch (command.paper) {
+    case CommandLine::Paper::A4:
+        return QPageSize(QPageSize::A4);
+    case CommandLine::Paper::Letter:
+        return QPageSize(QPageSize::Letter);
+    case CommandLine::Paper::Locale:
+        break;
+    }
+    return localePaper();
+}
+
+// The summary of a built-in plan or of a plan file, as PDF or CSV by the file's name, written
+// whole. A plan file that is not a plan writes nothing.
+int writeSummary(const CommandLine& command) {
+    installFontSubstitutes();
+    DayPlan plan;
+    QString name;
+    if (command.planPath.isEmpty()) {
+        MemoryFieldModel grid;
+        UnattendedDialogs unattended;
+        MealsHandlers planner(grid, unattended, unattended);
+        grid.selectOption(command.level);
+        planner.OptBtn_Click(command.level);
+        plan = *planner.userPlan();
+        name = QCoreApplication::translate("ProgramStart", "Built-in plan, %1 kcal")
+                   .arg(dailyTargetKcal(command.level));
+    } else {
+        const PlanReading reading = readPlanFile(command.planPath);
+        if (!reading.plan) {
+            say(stderr, QStringLiteral("Corvanta: %1")
+                            .arg(cannotOpenPlanMessage(command.planPath, reading.problem)));
+            return kNotWritten;
+        }
+        plan = *reading.plan;
+        name = QFileInfo(command.planPath).completeBaseName();
+    }
+    const SummaryContent summary =
+        summaryOf(plan, plan.carbUnitGrams.value_or(PerMealView::localeUnitGrams()), name);
+    const QString reason =
+        writeWholeFile(command.summaryPath,
+                       summaryBytes(summary, summaryFormat(command.summaryPath), paperOf(command)));
+    if (!reason.isEmpty()) {
+        say(stderr, QStringLiteral("Corvanta: %1")
+                        .arg(QCoreApplication::translate("ProgramStart",
+                                                         "The summary could not be saved as %1: %2")
+                                 .arg(command.summaryPath, reason)));
+        return kNotWritten;
+    }
+    return 0;
+}
+
 // The sheet of a built-in plan or of a plan file, calculated as Calc does, written to a PDF
 // file, or to standard output for "-". A plan file that is not a plan writes nothing.
 int writeSheet(const CommandLine& sheet) {
@@ -134,10 +191,7 @@ int writeSheet(const CommandLine& sheet) {
         planner.openPlan(*reading.plan);
     }
 
-    const QPageSize paper = sheet.paper == CommandLine::Paper::A4 ? QPageSize(QPageSize::A4)
-                            : sheet.paper == CommandLine::Paper::Letter
-                                ? QPageSize(QPageSize::Letter)
-                                : localePaper();
+    const QPageSize paper = paperOf(sheet);
     PdfFileDestination file(sheet.pdfPath, paper);
     StandardOutput output(paper);
     PdfSheetDevice device(toOutput ? static_cast<SheetDestination&>(output) : file);
@@ -227,6 +281,8 @@ int runWithoutWindows(int argc, char* argv[]) {
         return 0;
     case CommandLine::Action::Pdf:
         return writeSheet(command);
+    case CommandLine::Action::Summary:
+        return writeSummary(command);
     case CommandLine::Action::Windows:
         break;
     }

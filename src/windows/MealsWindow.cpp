@@ -183,7 +183,9 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
                                                             : DecimalMarks::Point)
     , handlers_(*this, dialogs, program, marks_)
     , program_(program)
-    , plans_(std::make_unique<PlanCommands>(*this, dialogs)) {
+    , plans_(std::make_unique<PlanCommands>(*this, dialogs))
+    , dialogs_(dialogs) {
+    carbohydrate_.unitGrams = PerMealView::localeUnitGrams();
     setObjectName(QStringLiteral("Meals"));
     setWindowTitle(QCoreApplication::translate("MealsWindow", "Meal Planner"));
     setFont(windowFont());
@@ -239,6 +241,7 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
             handlers_.OptBtn_Click(index);
         }
         plans_->showWhetherModified();
+        figuresChanged();
         announcement_->announce(summary(Grid::Program));
     });
     connect(undo_, &QPushButton::clicked, this, [this] {
@@ -246,6 +249,7 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
             const QuietBoxes quiet;
             handlers_.UnDo_Click();
         }
+        figuresChanged();
         if (calorieSelected_) {
             announcement_->announce(
                 QCoreApplication::translate("MealsWindow", "User grid back to the plan. %1")
@@ -257,6 +261,7 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
             const QuietBoxes quiet;
             handlers_.UCalcBtn_Click();
         }
+        figuresChanged();
         if (!calorieSelected_) {
             return;
         }
@@ -284,6 +289,55 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
 }
 
 MealsWindow::~MealsWindow() = default;
+
+std::array<MealCounts, kMeals.size()> MealsWindow::mealCounts() const {
+    std::array<MealCounts, kMeals.size()> counts{};
+    for (MealSlot meal : kMeals) {
+        for (FoodGroup group : kFoodGroups) {
+            counts.at(indexOf(meal)).at(indexOf(group)) =
+                parseCount(text(Field::user(meal, group)), marks_);
+        }
+    }
+    return counts;
+}
+
+void MealsWindow::figuresChanged() {
+    if (perMeal_ != nullptr && perMeal_->isVisible()) {
+        perMeal_->showFigures(mealCounts());
+    }
+}
+
+void MealsWindow::setCarbohydrate(const PerMealView::Carbohydrate& carbohydrate) {
+    carbohydrate_ = carbohydrate;
+    if (perMeal_ != nullptr) {
+        perMeal_->setCarbohydrate(carbohydrate);
+    }
+}
+
+void MealsWindow::togglePerMeal() {
+    if (perMeal_ == nullptr) {
+        perMeal_ = new PerMealView(dialogs_, this);
+        perMeal_->setCarbohydrate(carbohydrate_);
+        perMeal_->setChanged([this] {
+            carbohydrate_ = perMeal_->carbohydrate();
+            plans_->showWhetherModified();
+        });
+        perMeal_->setSummaryCommand([this] {
+            if (summaryCommand_) {
+                summaryCommand_();
+            }
+        });
+    }
+    if (perMeal_->isVisible()) {
+        perMeal_->hide();
+        activateWindow();
+        return;
+    }
+    perMeal_->showFigures(mealCounts());
+    perMeal_->show();
+    perMeal_->raise();
+    perMeal_->activateWindow();
+}
 
 void MealsWindow::done() {
     if (plans_->modified()) {
@@ -375,6 +429,8 @@ void MealsWindow::buildMenu() {
          QKeySequence(Qt::CTRL | Qt::Key_S), [this] { plans_->save(); }},
         {"savePlanAsAction", QCoreApplication::translate("MealsWindow", "Save plan as…"),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { plans_->saveAs(); }},
+        {"perMealAction", QCoreApplication::translate("MealsWindow", "Per meal…"),
+         QKeySequence(Qt::CTRL | Qt::Key_M), [this] { togglePerMeal(); }},
     };
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("PlanMenu"));
@@ -397,7 +453,8 @@ void MealsWindow::buildMenu() {
     menu_->setFocusPolicy(Qt::NoFocus);
     menu_->setMenu(menu);
     menu_->setToolTip(QCoreApplication::translate(
-        "MealsWindow", "Opens and saves plans, saves and prints the sheet (F10)."));
+        "MealsWindow",
+        "Opens and saves plans, shows the figures per meal, saves and prints the sheet (F10)."));
     menu_->setAccessibleDescription(menu_->toolTip());
     auto* openMenu = new QAction(this);
     openMenu->setObjectName(QStringLiteral("menuAction"));

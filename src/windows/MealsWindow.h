@@ -3,6 +3,7 @@
 #include "handlers/FieldModel.h"
 #include "handlers/MealsHandlers.h"
 #include "windows/FormWindow.h"
+#include "windows/PerMealView.h"
 
 #include <array>
 #include <functional>
@@ -59,6 +60,20 @@ public:
     void setSaveAsPdfCommand(std::function<void()> command) {
         saveAsPdfCommand_ = std::move(command);
     }
+    // What the Summary button of the Per meal view does.
+    void setSummaryCommand(std::function<void()> command) { summaryCommand_ = std::move(command); }
+
+    // The Per meal view (Ctrl+M), made when it is first opened; its unit and targets.
+    void togglePerMeal();
+    PerMealView* perMeal() const { return perMeal_; }
+    const PerMealView::Carbohydrate& carbohydrate() const { return carbohydrate_; }
+    void setCarbohydrate(const PerMealView::Carbohydrate& carbohydrate);
+    // Each meal's boxes read as Calc reads them; none for a box that holds no count.
+    std::array<MealCounts, kMeals.size()> mealCounts() const;
+    // Brings the Per meal view up to date with the boxes: after a level is chosen, UnDo, Calc
+    // and a plan opened.
+    void figuresChanged();
+
     // The calorie level whose option button is on; 0 while none is.
     int chosenLevel() const;
     // The decimal marks the user's locale lets the counts carry.
@@ -112,6 +127,10 @@ private:
     std::function<void()> printCommand_;
     std::function<void()> printToCommand_;
     std::function<void()> saveAsPdfCommand_;
+    std::function<void()> summaryCommand_;
+    PerMealView* perMeal_ = nullptr;
+    PerMealView::Carbohydrate carbohydrate_;
+    Dialogs& dialogs_;
     Announcement* announcement_ = nullptr;
     std::array<QLineEdit*, kFieldCount> boxes_{};
     QButtonGroup* options_ = nullptr;

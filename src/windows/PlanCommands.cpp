@@ -33,9 +33,11 @@ QString documentsFolder() {
     return folder;
 }
 
-// The same plan, as far as the file goes: its level and its counts.
+// The same plan, as far as the file goes: its level, its counts, its unit and targets.
 bool samePlan(const DayPlan& one, const DayPlan& other) {
-    return one.level == other.level && one.servings == other.servings;
+    return one.level == other.level && one.servings == other.servings &&
+           one.carbUnitGrams == other.carbUnitGrams &&
+           one.carbTargetHalves == other.carbTargetHalves;
 }
 
 } // namespace
@@ -70,8 +72,13 @@ bool PlanCommands::openChecked(const QString& path) {
         const QuietBoxes quiet;
         window_.handlers().openPlan(*reading.plan);
     }
+    PerMealView::Carbohydrate carbohydrate{
+        reading.plan->carbUnitGrams.value_or(PerMealView::localeUnitGrams()),
+        reading.plan->carbTargetHalves};
+    window_.setCarbohydrate(carbohydrate);
+    window_.figuresChanged();
     others_ = reading.others;
-    keep(path, *reading.plan);
+    keep(path, withCarbohydrate(*reading.plan));
     const QString name = reading.plan->name.empty() ? QFileInfo(path).completeBaseName()
                                                     : QString::fromStdString(reading.plan->name);
     window_.tell(QCoreApplication::translate("PlanCommands", "Plan opened: %1, %2 kcal")
@@ -111,6 +118,7 @@ bool PlanCommands::writeTo(const QString& path) {
     if (kept_) {
         plan->name = kept_->name;
     }
+    *plan = withCarbohydrate(*plan);
     plan->saved = now();
     const QString reason = writeWholeFile(path, planToJson(*plan, others_));
     if (!reason.isEmpty()) {
@@ -143,11 +151,17 @@ bool PlanCommands::modified() const {
         return false;
     }
     const std::optional<DayPlan> now = window_.handlers().userPlan();
-    return !now || !samePlan(*now, *kept_);
+    return !now || !samePlan(withCarbohydrate(*now), *kept_);
 }
 
 void PlanCommands::showWhetherModified() {
     window_.setWindowModified(modified());
+}
+
+DayPlan PlanCommands::withCarbohydrate(DayPlan plan) const {
+    plan.carbUnitGrams = window_.carbohydrate().unitGrams;
+    plan.carbTargetHalves = window_.carbohydrate().targetHalves;
+    return plan;
 }
 
 bool PlanCommands::mayLeave() {

@@ -56,6 +56,8 @@ private:
     void keep(const QString& path, const DayPlan& plan);
     QString askPath(PathQuestion question, const QString& suggested) const;
     QString suggestedName() const;
+    // The plan with the window's carbohydrate unit and targets.
+    DayPlan withCarbohydrate(DayPlan plan) const;
 
     MealsWindow& window_;
     Dialogs& dialogs_;

@@ -1,0 +1,236 @@
+#include "printing/Summary.h"
+
+#include "core/MealFigures.h"
+#include "core/ServingPlans.h"
+#include "handlers/Dialogs.h"
+#include "handlers/MealsHandlers.h"
+#include "handlers/MemoryFieldModel.h"
+#include "handlers/Program.h"
+#include "handlers/Version.h"
+#include "windows/PerMealView.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace corvanta {
+namespace {
+
+QString text(const char* source) {
+    return QCoreApplication::translate("Summary", source);
+}
+
+// Calc run where no one reads its messages: a failure leaves its result box as Calc leaves it.
+class NoOneThere : public Dialogs, public Program {
+public:
+    Answer show(const Message& message) override { return unansweredAnswer(message.buttons); }
+    void beep() override {}
+    [[noreturn]] void end() override { throw std::logic_error("a summary ends no program"); }
+    std::string fileBaseName() const override { return "Corvanta"; }
+    ProgramVersion version() const override { return kProgramVersion; }
+};
+
+// Draws a table: the first column left-aligned and wide, the others right-aligned; a rule
+// under the header. Returns the height it took.
+double drawTable(QPainter& painter, double top, double width, double firstShare,
+                 const QStringList& header, const QList<QStringList>& rows) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double line = metrics.height() * 1.3;
+    const double first = width * firstShare;
+    const double other = (width - first) / static_cast<double>(header.size() - 1);
+    const QFont body = painter.font();
+    auto drawRow = [&](const QStringList& cells, double y, bool bold, double height) {
+        QFont font = body;
+        font.setBold(bold);
+        // The header's words are longer than the figures under them: a size smaller.
+        if (height > line) {
+            font.setPointSizeF(body.pointSizeF() - 2);
+        }
+        painter.setFont(font);
+        for (qsizetype column = 0; column < cells.size(); ++column) {
+            const QRectF cell =
+                column == 0
+                    ? QRectF(0, y, first, height)
+                    : QRectF(first + other * static_cast<double>(column - 1), y, other - 4, height);
+            painter.drawText(cell,
+                             (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom |
+                                 Qt::TextWordWrap,
+                             cells.at(column));
+        }
+        painter.setFont(body);
+    };
+    // A header cell may take two lines.
+    const double headerHeight = line * 2;
+    drawRow(header, top, true, headerHeight);
+    painter.drawLine(QPointF(0, top + headerHeight), QPointF(width, top + headerHeight));
+    double y = top + headerHeight + 2;
+    for (const QStringList& row : rows) {
+        drawRow(row, y, row.constFirst() == text("Day"), line);
+        y += line;
+    }
+    return y - top;
+}
+
+} // namespace
+
+SummaryContent summaryOf(const DayPlan& plan, int unitGrams, const QString& name) {
+    SummaryContent summary;
+    summary.plan = plan;
+    summary.unitGrams = unitGrams;
+    summary.name = plan.name.empty() ? name : QString::fromStdString(plan.name);
+    const QDateTime saved = QDateTime::fromString(QString::fromStdString(plan.saved), Qt::ISODate);
+    summary.date = (saved.isValid() ? saved.date() : QDate::currentDate()).toString(Qt::ISODate);
+
+    MemoryFieldModel grid;
+    NoOneThere noOne;
+    MealsHandlers handlers(grid, noOne, noOne);
+    handlers.openPlan(plan);
+    for (Result result : kResults) {
+        summary.calc.at(static_cast<std::size_t>(result)) =
+            grid.text(Field::result(Grid::User, result));
+    }
+    return summary;
+}
+
+QByteArray summaryPdf(const SummaryContent& summary, const QPageSize& paper) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(text("Meal plan summary"));
+        writer.setCreator(QStringLiteral("Corvanta"));
+        writer.setResolution(72);
+        writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                                         QPageLayout::Millimeter));
+        QPainter painter(&writer);
+        const double width = painter.viewport().width();
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(16);
+        font.setBold(true);
+        painter.setFont(font);
+        double y = 0;
+        const double titleHeight = QFontMetricsF(font, &writer).height();
+        painter.drawText(QRectF(0, y, width, titleHeight), Qt::AlignLeft,
+                         text("Meal plan summary"));
+        y += titleHeight * 1.6;
+
+        font.setPointSizeF(10);
+        font.setBold(false);
+        painter.setFont(font);
+        const double line = QFontMetricsF(font, &writer).height() * 1.3;
+        const DayPlan& plan = summary.plan;
+        const auto& calc = summary.calc;
+        auto trimmed = [](const std::string& figure) {
+            const QString shown = QString::fromStdString(figure).trimmed();
+            return shown.isEmpty() ? QStringLiteral("0") : shown;
+        };
+        const QStringList facts{
+            text("Plan: %1").arg(summary.name),
+            text("Date: %1").arg(summary.date),
+            text("Daily calorie level: %1 kcal").arg(dailyTargetKcal(plan.level)),
+            text("Carbohydrate counted in %1").arg(PerMealView::unitName(summary.unitGrams)),
+            text("The day as Calc works it out: %1 kcal; %2 % of them from carbohydrate, %3 % "
+                 "from protein, %4 % from fat")
+                .arg(trimmed(calc[0]), trimmed(calc[1]), trimmed(calc[2]), trimmed(calc[3])),
+        };
+        for (const QString& fact : facts) {
+            const QRectF room(0, y, width, line * 3);
+            const QRectF used = painter.boundingRect(room, Qt::TextWordWrap, fact);
+            painter.drawText(room, Qt::TextWordWrap, fact);
+            y += std::max(line, used.height() + 2);
+        }
+        y += line;
+
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(QRectF(0, y, width, line), Qt::AlignLeft, text("Servings per meal"));
+        font.setBold(false);
+        painter.setFont(font);
+        y += line;
+        const QStringList mealNames{QCoreApplication::translate("MealSlot", "Breakfast"),
+                                    QCoreApplication::translate("MealSlot", "Lunch"),
+                                    QCoreApplication::translate("MealSlot", "Dinner"),
+                                    QCoreApplication::translate("MealSlot", "Snack")};
+        QList<QStringList> servings;
+        for (FoodGroup group : kFoodGroups) {
+            QStringList row{QCoreApplication::translate("SpokenFoodGroup",
+                                                        std::string(spokenLabel(group)).c_str())};
+            int day = 0;
+            for (MealSlot meal : kMeals) {
+                row << QString::number(plan.count(meal, group));
+                day += plan.count(meal, group);
+            }
+            servings << (row << QString::number(day));
+        }
+        y += drawTable(painter, y, width, 0.3,
+                       QStringList{text("Food group")} + mealNames + QStringList{text("Day")},
+                       servings);
+        y += line;
+
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(QRectF(0, y, width, line), Qt::AlignLeft, text("Per meal"));
+        font.setBold(false);
+        painter.setFont(font);
+        y += line;
+        const DayFigures figures = dayFigures(plan, summary.unitGrams);
+        QList<QStringList> perMeal;
+        std::optional<std::int64_t> dayTarget = 0;
+        for (std::size_t row = 0; row <= kMeals.size(); ++row) {
+            const bool day = row == kMeals.size();
+            const MealFigures& figure = day ? *figures.day : *figures.meals.at(row);
+            std::optional<std::int64_t> target = dayTarget;
+            if (!day) {
+                const std::optional<int> halves = plan.carbTargetHalves.at(row);
+                target = halves ? std::optional<std::int64_t>(*halves) : std::nullopt;
+                dayTarget =
+                    target && dayTarget ? std::optional(*dayTarget + *target) : std::nullopt;
+            }
+            QString units = QString::fromStdString(halvesText(figure.carbHalfUnits));
+            if (target && figure.carbHalfUnits != *target) {
+                units += QLatin1Char(' ') +
+                         (figure.carbHalfUnits > *target ? text("(above)") : text("(below)"));
+            }
+            perMeal << QStringList{
+                day ? text("Day") : mealNames.at(static_cast<qsizetype>(row)),
+                QString::number(figure.kcal),
+                QString::number(figure.carbDecigrams / 10),
+                units,
+                target ? QString::fromStdString(halvesText(*target)) : QStringLiteral("–"),
+                QString::number(figure.proteinDecigrams / 10),
+                QString::fromStdString(tenthsText(figure.fatDecigrams)),
+            };
+        }
+        drawTable(painter, y, width, 0.16,
+                  {text("Meal"), text("kcal"), text("Carbohydrate (g)"),
+                   text("Carbohydrate (units)"), text("Target (units)"), text("Protein (g)"),
+                   text("Fat (g)")},
+                  perMeal);
+    }
+    return buffer.data();
+}
+
+SummaryFormat summaryFormat(const QString& path) {
+    if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
+        return SummaryFormat::Csv;
+    }
+    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        return SummaryFormat::Pdf;
+    }
+    return SummaryFormat::Neither;
+}
+
+QByteArray summaryBytes(const SummaryContent& summary, SummaryFormat format,
+                        const QPageSize& paper) {
+    if (format == SummaryFormat::Csv) {
+        return QByteArray::fromStdString(summaryCsv(summary.plan, summary.unitGrams));
+    }
+    return summaryPdf(summary, paper);
+}
+
+} // namespace corvanta

@@ -1,0 +1,242 @@
+#include "windows/PerMealView.h"
+
+#include "core/CountConversion.h"
+#include "handlers/Dialogs.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace corvanta {
+namespace {
+
+QString text(const char* source) {
+    return QCoreApplication::translate("PerMealView", source);
+}
+
+enum Column { Kcal, CarbGrams, ProteinGrams, FatGrams, CarbUnits, Target, kColumnCount };
+constexpr int kDayRow = 4;
+
+// A number of half units in the user's notation: "3", "4.5" or, where the locale writes a
+// decimal comma, "4,5".
+QString halvesShown(std::int64_t halves) {
+    QString shown = QString::fromStdString(halvesText(halves));
+    return shown.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+QString tenthsShown(std::int64_t tenths) {
+    QString shown = QString::fromStdString(tenthsText(tenths));
+    return shown.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+// A typed target in half units: a number in steps of one half, with a point or the locale's
+// comma; none for an empty text; -1 for a text that is no such number.
+int targetHalves(const QString& typed) {
+    QString number = typed.trimmed();
+    if (number.isEmpty()) {
+        return -2;
+    }
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < 0 || value > 1000 ||
+        value * 2 != std::trunc(value * 2)) {
+        return -1;
+    }
+    return static_cast<int>(value * 2);
+}
+
+} // namespace
+
+int PerMealView::localeUnitGrams() {
+    return QLocale().name() == QLatin1String("es_ES") ? 10 : kDefaultCarbUnitGrams;
+}
+
+QString PerMealView::unitName(int grams) {
+    switch (grams) {
+    case 10:
+        return text("portions of 10 g");
+    case 12:
+        return text("units of 12 g");
+    default:
+        return text("exchanges of 15 g");
+    }
+}
+
+PerMealView::PerMealView(Dialogs& dialogs, QWidget* planner)
+    : QDialog(planner)
+    , dialogs_(dialogs) {
+    setObjectName(QStringLiteral("PerMeal"));
+    setWindowTitle(text("Per meal"));
+    setModal(false);
+    carbohydrate_.unitGrams = localeUnitGrams();
+
+    auto* unitLabel = new QLabel(text("Count carbohydrate in:"), this);
+    unit_ = new QComboBox(this);
+    unit_->setObjectName(QStringLiteral("UnitBox"));
+    for (int grams : kCarbUnitGrams) {
+        unit_->addItem(unitName(grams), grams);
+    }
+    unitLabel->setBuddy(unit_);
+    unit_->setCurrentIndex(unit_->findData(carbohydrate_.unitGrams));
+    connect(unit_, &QComboBox::currentIndexChanged, this, [this] {
+        if (filling_) {
+            return;
+        }
+        carbohydrate_.unitGrams = unit_->currentData().toInt();
+        fill();
+        if (changed_) {
+            changed_();
+        }
+    });
+
+    table_ = new QTableWidget(static_cast<int>(kMeals.size()) + 1, kColumnCount, this);
+    table_->setObjectName(QStringLiteral("PerMealTable"));
+    table_->setAccessibleName(text("Figures per meal"));
+    table_->setVerticalHeaderLabels({QCoreApplication::translate("MealSlot", "Breakfast"),
+                                     QCoreApplication::translate("MealSlot", "Lunch"),
+                                     QCoreApplication::translate("MealSlot", "Dinner"),
+                                     QCoreApplication::translate("MealSlot", "Snack"),
+                                     text("Day")});
+    table_->setTabKeyNavigation(false);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!filling_ && item->column() == Target) {
+            targetEdited(item->row());
+        }
+    });
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* summary = buttons->addButton(text("Summary…"), QDialogButtonBox::ActionRole);
+    summary->setObjectName(QStringLiteral("SummaryBtn"));
+    summary->setToolTip(text("Saves a summary for your dietitian or doctor, as PDF or CSV."));
+    connect(summary, &QPushButton::clicked, this, [this] {
+        if (summary_) {
+            summary_();
+        }
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
+
+    auto* unitRow = new QHBoxLayout;
+    unitRow->addWidget(unitLabel);
+    unitRow->addWidget(unit_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(unitRow);
+    layout->addWidget(table_);
+    auto* note = new QLabel(text("Type each meal's target in the Target column; leave it empty "
+                                 "for none. The figures follow a level chosen, Calc and UnDo."),
+                            this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addWidget(buttons);
+    fill();
+    resize(640, 330);
+}
+
+void PerMealView::showFigures(const std::array<MealCounts, kMeals.size()>& counts) {
+    counts_ = counts;
+    fill();
+}
+
+void PerMealView::setCarbohydrate(const Carbohydrate& carbohydrate) {
+    carbohydrate_ = carbohydrate;
+    filling_ = true;
+    unit_->setCurrentIndex(unit_->findData(carbohydrate_.unitGrams));
+    filling_ = false;
+    fill();
+}
+
+void PerMealView::fill() {
+    filling_ = true;
+    const QString unit = unitName(carbohydrate_.unitGrams);
+    table_->setHorizontalHeaderLabels({text("kcal"), text("Carbohydrate (g)"), text("Protein (g)"),
+                                       text("Fat (g)"), text("Carbohydrate (%1)").arg(unit),
+                                       text("Target (%1)").arg(unit)});
+    const DayFigures figures = dayFigures(counts_, carbohydrate_.unitGrams);
+    std::optional<std::int64_t> dayTarget = 0;
+    for (int row = 0; row <= kDayRow; ++row) {
+        const bool day = row == kDayRow;
+        const std::optional<MealFigures>& figure =
+            day ? figures.day : figures.meals.at(static_cast<std::size_t>(row));
+        std::optional<std::int64_t> target;
+        if (!day) {
+            const std::optional<int> halves =
+                carbohydrate_.targetHalves.at(static_cast<std::size_t>(row));
+            target = halves ? std::optional<std::int64_t>(*halves) : std::nullopt;
+            dayTarget = target && dayTarget ? std::optional(*dayTarget + *target) : std::nullopt;
+        } else {
+            target = dayTarget;
+        }
+        // A meal with a box that holds no count shows a dash, not a figure.
+        const QString dash = QStringLiteral("–");
+        QString units = figure ? halvesShown(figure->carbHalfUnits) : dash;
+        bool off = false;
+        if (figure && target) {
+            off = figure->carbHalfUnits != *target;
+            units = text("%1 / %2").arg(units, halvesShown(*target));
+            if (figure->carbHalfUnits > *target) {
+                units += QLatin1Char(' ') + text("(above)");
+            } else if (figure->carbHalfUnits < *target) {
+                units += QLatin1Char(' ') + text("(below)");
+            }
+        }
+        const QString cells[kColumnCount] = {
+            figure ? QString::number(figure->kcal) : dash,
+            figure ? QString::number(figure->carbDecigrams / 10) : dash,
+            figure ? QString::number(figure->proteinDecigrams / 10) : dash,
+            figure ? tenthsShown(figure->fatDecigrams) : dash,
+            units,
+            target ? halvesShown(*target) : QString(),
+        };
+        for (int column = 0; column < kColumnCount; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (column == Target && !day) {
+                flags |= Qt::ItemIsEditable;
+            }
+            item->setFlags(flags);
+            if (column == CarbUnits && off) {
+                // Off its target: said in words, and set apart in bold and colour as well.
+                QFont bold = table_->font();
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setForeground(QColor(160, 0, 0));
+            }
+            table_->setItem(row, column, item);
+        }
+    }
+    filling_ = false;
+}
+
+void PerMealView::targetEdited(int row) {
+    const QString typed = table_->item(row, Target)->text();
+    const int halves = targetHalves(typed);
+    std::optional<int>& target = carbohydrate_.targetHalves.at(static_cast<std::size_t>(row));
+    if (halves == -1) {
+        dialogs_.beep();
+        dialogs_.show(
+            {.text = text("\"%1\" is no target: type a number of units in steps of one half, "
+                          "such as 3 or 4.5, or leave it empty.")
+                         .arg(typed)
+                         .toStdString()});
+    } else {
+        target = halves == -2 ? std::nullopt : std::optional<int>(halves);
+    }
+    fill();
+    if (changed_ && halves != -1) {
+        changed_();
+    }
+}
+
+} // namespace corvanta
