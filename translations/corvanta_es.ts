@@ -32,10 +32,6 @@
         <translation>--%1 aparece más de una vez.</translation>
     </message>
     <message>
-        <source>Allowed: --level KCAL with KCAL one of %1, or --plan PLAN; --pdf FILE; --paper a4 or --paper letter; one plan file to open. Run Corvanta --help for more.</source>
-        <translation>Valores permitidos: --level KCAL, con KCAL uno de %1, o --plan PLAN; --pdf FILE; --paper a4 o --paper letter; un archivo de plan para abrir. Ejecute Corvanta --help para saber más.</translation>
-    </message>
-    <message>
         <source>Corvanta plans a day&apos;s meals in standard servings of food groups.
 Without options it opens its windows; given a plan file (.corvanta), it opens that plan once the title screen is answered. With --level or --plan and --pdf it writes the printed sheet of a built-in plan or of a plan file to a PDF file, with no window and no display needed.</source>
         <translation>Corvanta planifica las comidas del día en porciones estándar de grupos de alimentos.
@@ -68,6 +64,26 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     <message>
         <source>A sheet needs --pdf FILE with --level KCAL or --plan PLAN.</source>
         <translation>Una hoja necesita --pdf FILE con --level KCAL o --plan PLAN.</translation>
+    </message>
+    <message>
+        <source>Allowed: --level KCAL with KCAL one of %1, or --plan PLAN; --pdf FILE or --summary FILE.pdf|FILE.csv; --paper a4 or --paper letter; one plan file to open. Run Corvanta --help for more.</source>
+        <translation>Valores permitidos: --level KCAL, con KCAL uno de %1, o --plan PLAN; --pdf FILE o --summary FILE.pdf|FILE.csv; --paper a4 o --paper letter; un archivo de plan para abrir. Ejecute Corvanta --help para saber más.</translation>
+    </message>
+    <message>
+        <source>Write a summary of that level&apos;s or plan&apos;s figures per meal for a dietitian or doctor to FILE: a one-page PDF for a name ending in .pdf, a CSV table for one ending in .csv.</source>
+        <translation>Escribe en FILE un resumen de las cifras por comida de ese nivel o plan para el dietista o el médico: un PDF de una página para un nombre terminado en .pdf, una tabla CSV para uno terminado en .csv.</translation>
+    </message>
+    <message>
+        <source>--pdf and --summary do not go together: one file is written at a time.</source>
+        <translation>--pdf y --summary no van juntos: se escribe un archivo a la vez.</translation>
+    </message>
+    <message>
+        <source>A summary needs --level KCAL or --plan PLAN.</source>
+        <translation>Un resumen necesita --level KCAL o --plan PLAN.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no summary file: its name ends in .pdf or .csv.</source>
+        <translation>&apos;%1&apos; no es un archivo de resumen: su nombre termina en .pdf o .csv.</translation>
     </message>
 </context>
 <context>
@@ -352,8 +368,12 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
         <translation>Guardar plan como…</translation>
     </message>
     <message>
-        <source>Opens and saves plans, saves and prints the sheet (F10).</source>
-        <translation>Abre y guarda planes, guarda e imprime la hoja (F10).</translation>
+        <source>Per meal…</source>
+        <translation>Por comida…</translation>
+    </message>
+    <message>
+        <source>Opens and saves plans, shows the figures per meal, saves and prints the sheet (F10).</source>
+        <translation>Abre y guarda planes, muestra las cifras por comida, guarda e imprime la hoja (F10).</translation>
     </message>
 </context>
 <context>
@@ -381,6 +401,89 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     <message>
         <source>The plan was not saved: the %1 box of %2 holds no number of servings.</source>
         <translation>El plan no se guardó: la casilla %1 de %2 no contiene un número de porciones.</translation>
+    </message>
+</context>
+<context>
+    <name>PerMealView</name>
+    <message>
+        <source>portions of 10 g</source>
+        <translation>raciones de 10 g</translation>
+    </message>
+    <message>
+        <source>units of 12 g</source>
+        <translation>unidades de 12 g</translation>
+    </message>
+    <message>
+        <source>exchanges of 15 g</source>
+        <translation>intercambios de 15 g</translation>
+    </message>
+    <message>
+        <source>Per meal</source>
+        <translation>Por comida</translation>
+    </message>
+    <message>
+        <source>Count carbohydrate in:</source>
+        <translation>Contar los hidratos de carbono en:</translation>
+    </message>
+    <message>
+        <source>Figures per meal</source>
+        <translation>Cifras por comida</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Summary…</source>
+        <translation>Resumen…</translation>
+    </message>
+    <message>
+        <source>Saves a summary for your dietitian or doctor, as PDF or CSV.</source>
+        <translation>Guarda un resumen para su dietista o su médico, en PDF o CSV.</translation>
+    </message>
+    <message>
+        <source>Type each meal&apos;s target in the Target column; leave it empty for none. The figures follow a level chosen, Calc and UnDo.</source>
+        <translation>Escriba la meta de cada comida en la columna Meta; déjela vacía si no tiene. Las cifras se actualizan al elegir un nivel, con Calcular y con Volver.</translation>
+    </message>
+    <message>
+        <source>kcal</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>Carbohydrate (g)</source>
+        <translation>Hidratos de carbono (g)</translation>
+    </message>
+    <message>
+        <source>Protein (g)</source>
+        <translation>Proteínas (g)</translation>
+    </message>
+    <message>
+        <source>Fat (g)</source>
+        <translation>Grasa (g)</translation>
+    </message>
+    <message>
+        <source>Carbohydrate (%1)</source>
+        <translation>Hidratos de carbono (%1)</translation>
+    </message>
+    <message>
+        <source>Target (%1)</source>
+        <translation>Meta (%1)</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>(above)</source>
+        <translation>(por encima)</translation>
+    </message>
+    <message>
+        <source>(below)</source>
+        <translation>(por debajo)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no target: type a number of units in steps of one half, such as 3 or 4.5, or leave it empty.</source>
+        <translation>«%1» no es una meta: escriba un número de unidades en pasos de media unidad, como 3 o 4,5, o déjela vacía.</translation>
     </message>
 </context>
 <context>
@@ -508,6 +611,18 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
         <source>The plan %1 could not be opened: %2</source>
         <translation>No se pudo abrir el plan %1: %2</translation>
     </message>
+    <message>
+        <source>its &quot;carbohydrate-unit-grams&quot; is %1, not 15, 12 or 10.</source>
+        <translation>su «carbohydrate-unit-grams» es %1, no 15, 12 ni 10.</translation>
+    </message>
+    <message>
+        <source>its &quot;carbohydrate-targets&quot; are %1, not an object.</source>
+        <translation>sus «carbohydrate-targets» son %1, no un objeto.</translation>
+    </message>
+    <message>
+        <source>the carbohydrate target of &quot;%1&quot; is %2, not a number of units from 0 to %3 in steps of one half.</source>
+        <translation>la meta de hidratos de carbono de «%1» es %2, no un número de unidades de 0 a %3 en pasos de media unidad.</translation>
+    </message>
 </context>
 <context>
     <name>PrintSystem</name>
@@ -596,6 +711,14 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     <message>
         <source>Corvanta: a PDF sheet is not for a terminal to show. Send it to a file (--pdf sheet.pdf, or --pdf - &gt; sheet.pdf) or to a program.</source>
         <translation>Corvanta: una hoja en PDF no es para mostrarla en una terminal. Envíela a un archivo (--pdf hoja.pdf, o --pdf - &gt; hoja.pdf) o a un programa.</translation>
+    </message>
+    <message>
+        <source>Built-in plan, %1 kcal</source>
+        <translation>Plan incorporado, %1 kcal</translation>
+    </message>
+    <message>
+        <source>The summary could not be saved as %1: %2</source>
+        <translation>No se pudo guardar el resumen como %1: %2</translation>
     </message>
 </context>
 <context>
@@ -723,6 +846,22 @@ Se imprimirá cuando la impresora pueda volver a imprimir. Para descartarla, can
         <source>The sheet was saved as %1.</source>
         <translation>La hoja se guardó como %1.</translation>
     </message>
+    <message>
+        <source>Save the summary for your dietitian</source>
+        <translation>Guardar el resumen para su dietista</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>Tablas CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>meal-plan-summary-%1kcal.pdf</source>
+        <translation>resumen-plan-de-comidas-%1kcal.pdf</translation>
+    </message>
+    <message>
+        <source>The summary was saved as %1.</source>
+        <translation>El resumen se guardó como %1.</translation>
+    </message>
 </context>
 <context>
     <name>SpokenFoodGroup</name>
@@ -765,6 +904,85 @@ Se imprimirá cuando la impresora pueda volver a imprimir. Para descartarla, can
     <message>
         <source>Fats</source>
         <translation>Grasa</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Meal plan summary</source>
+        <translation>Resumen del plan de comidas</translation>
+    </message>
+    <message>
+        <source>Plan: %1</source>
+        <translation>Plan: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>Daily calorie level: %1 kcal</source>
+        <translation>Nivel diario de calorías: %1 kcal</translation>
+    </message>
+    <message>
+        <source>Carbohydrate counted in %1</source>
+        <translation>Hidratos de carbono contados en %1</translation>
+    </message>
+    <message>
+        <source>The day as Calc works it out: %1 kcal; %2 % of them from carbohydrate, %3 % from protein, %4 % from fat</source>
+        <translation>El día según Calcular: %1 kcal; el %2 % de ellas de los hidratos de carbono, el %3 % de las proteínas, el %4 % de la grasa</translation>
+    </message>
+    <message>
+        <source>Servings per meal</source>
+        <translation>Porciones por comida</translation>
+    </message>
+    <message>
+        <source>Food group</source>
+        <translation>Grupo de alimentos</translation>
+    </message>
+    <message>
+        <source>Per meal</source>
+        <translation>Por comida</translation>
+    </message>
+    <message>
+        <source>(above)</source>
+        <translation>(por encima)</translation>
+    </message>
+    <message>
+        <source>(below)</source>
+        <translation>(por debajo)</translation>
+    </message>
+    <message>
+        <source>Meal</source>
+        <translation>Comida</translation>
+    </message>
+    <message>
+        <source>kcal</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>Carbohydrate (g)</source>
+        <translation>Hidratos de carbono (g)</translation>
+    </message>
+    <message>
+        <source>Carbohydrate (units)</source>
+        <translation>Hidratos de carbono (unidades)</translation>
+    </message>
+    <message>
+        <source>Target (units)</source>
+        <translation>Meta (unidades)</translation>
+    </message>
+    <message>
+        <source>Protein (g)</source>
+        <translation>Proteínas (g)</translation>
+    </message>
+    <message>
+        <source>Fat (g)</source>
+        <translation>Grasa (g)</translation>
     </message>
 </context>
 <context>

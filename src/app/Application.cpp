@@ -33,6 +33,7 @@ MealsWindow& Application::meals() {
         sheetCommands_ = std::make_unique<SheetCommands>(*meals_, dialogs_, program_, queue_);
         meals_->setPrintToCommand([this] { sheetCommands_->printTo(); });
         meals_->setSaveAsPdfCommand([this] { sheetCommands_->saveAsPdf(); });
+        meals_->setSummaryCommand([this] { sheetCommands_->saveSummary(); });
         if (!planOnShow_.isEmpty()) {
             meals_->openWhenShown(planOnShow_);
         }

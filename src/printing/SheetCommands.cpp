@@ -10,7 +10,10 @@
 #include "printing/PdfSheetDevice.h"
 #include "printing/PrinterChooser.h"
 #include "printing/PrinterDestination.h"
+#include "printing/Summary.h"
 #include "windows/MealsWindow.h"
+#include "windows/PlanCommands.h"
+#include "windows/WholeFile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -89,6 +92,64 @@ void SheetCommands::saveAsPdf() {
     PdfFileDestination file(path, localePaper());
     sheetTo(file, window_, dialogs_, program_, false);
     tellSaved(file, path);
+}
+
+void SheetCommands::saveSummary() {
+    std::optional<DayPlan> plan = window_.handlers().planToSave();
+    if (!plan) {
+        return;
+    }
+    plan->carbTargetHalves = window_.carbohydrate().targetHalves;
+    const int unit = window_.carbohydrate().unitGrams;
+    QString name = window_.plans().planName();
+    if (name.isEmpty()) {
+        name = QCoreApplication::translate("ProgramStart", "Built-in plan, %1 kcal")
+                   .arg(dailyTargetKcal(plan->level));
+    }
+    QFileDialog dialog(
+        window_.perMeal() != nullptr && window_.perMeal()->isVisible()
+            ? static_cast<QWidget*>(window_.perMeal())
+            : static_cast<QWidget*>(&window_),
+        QCoreApplication::translate("SheetCommands", "Save the summary for your dietitian"),
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).exists()
+            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+            : QDir::homePath(),
+        QCoreApplication::translate("SheetCommands", "PDF documents (*.pdf)") +
+            QStringLiteral(";;") +
+            QCoreApplication::translate("SheetCommands", "CSV tables (*.csv)"));
+    dialog.setObjectName(QStringLiteral("SaveSummaryDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         dialog.setDefaultSuffix(filter.contains(QLatin1String("*.csv"))
+                                                     ? QStringLiteral("csv")
+                                                     : QStringLiteral("pdf"));
+                     });
+    dialog.selectFile(QCoreApplication::translate("SheetCommands", "meal-plan-summary-%1kcal.pdf")
+                          .arg(dailyTargetKcal(plan->level)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    // A name that ends in neither .pdf nor .csv gets a PDF.
+    const SummaryFormat format =
+        summaryFormat(path) == SummaryFormat::Csv ? SummaryFormat::Csv : SummaryFormat::Pdf;
+    const QString reason =
+        writeWholeFile(path, summaryBytes(summaryOf(*plan, unit, name), format, localePaper()));
+    if (!reason.isEmpty()) {
+        dialogs_.beep();
+        dialogs_.show({.text = QCoreApplication::translate("ProgramStart",
+                                                           "The summary could not be saved as "
+                                                           "%1: %2")
+                                   .arg(QDir::toNativeSeparators(path), reason)
+                                   .toStdString(),
+                       .icon = Icon::Exclamation});
+        return;
+    }
+    window_.tell(QCoreApplication::translate("SheetCommands", "The summary was saved as %1.")
+                     .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
 }
 
 void SheetCommands::tellSaved(const PdfFileDestination& file, const QString& path) {

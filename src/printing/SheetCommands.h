@@ -28,6 +28,10 @@ public:
 
     void printTo();
     void saveAsPdf();
+    // The Per meal view's Summary: the User plan's summary for a dietitian or doctor, saved as
+    // PDF or CSV in a file the user chooses. Refused, as Save is, before a level is chosen or
+    // while a meal box holds no count.
+    void saveSummary();
 
 private:
     // Asks where to save the sheet; empty when the user cancels.

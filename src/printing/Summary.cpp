@@ -21,10 +21,6 @@
 namespace corvanta {
 namespace {
 
-QString text(const char* source) {
-    return QCoreApplication::translate("Summary", source);
-}
-
 // Calc run where no one reads its messages: a failure leaves its result box as Calc leaves it.
 class NoOneThere : public Dialogs, public Program {
 public:
@@ -70,7 +66,7 @@ double drawTable(QPainter& painter, double top, double width, double firstShare,
     painter.drawLine(QPointF(0, top + headerHeight), QPointF(width, top + headerHeight));
     double y = top + headerHeight + 2;
     for (const QStringList& row : rows) {
-        drawRow(row, y, row.constFirst() == text("Day"), line);
+        drawRow(row, y, row.constFirst() == QCoreApplication::translate("Summary", "Day"), line);
         y += line;
     }
     return y - top;
@@ -102,7 +98,7 @@ QByteArray summaryPdf(const SummaryContent& summary, const QPageSize& paper) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(text("Meal plan summary"));
+        writer.setTitle(QCoreApplication::translate("Summary", "Meal plan summary"));
         writer.setCreator(QStringLiteral("Corvanta"));
         writer.setResolution(72);
         writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
@@ -116,7 +112,7 @@ QByteArray summaryPdf(const SummaryContent& summary, const QPageSize& paper) {
         double y = 0;
         const double titleHeight = QFontMetricsF(font, &writer).height();
         painter.drawText(QRectF(0, y, width, titleHeight), Qt::AlignLeft,
-                         text("Meal plan summary"));
+                         QCoreApplication::translate("Summary", "Meal plan summary"));
         y += titleHeight * 1.6;
 
         font.setPointSizeF(10);
@@ -130,12 +126,16 @@ QByteArray summaryPdf(const SummaryContent& summary, const QPageSize& paper) {
             return shown.isEmpty() ? QStringLiteral("0") : shown;
         };
         const QStringList facts{
-            text("Plan: %1").arg(summary.name),
-            text("Date: %1").arg(summary.date),
-            text("Daily calorie level: %1 kcal").arg(dailyTargetKcal(plan.level)),
-            text("Carbohydrate counted in %1").arg(PerMealView::unitName(summary.unitGrams)),
-            text("The day as Calc works it out: %1 kcal; %2 % of them from carbohydrate, %3 % "
-                 "from protein, %4 % from fat")
+            QCoreApplication::translate("Summary", "Plan: %1").arg(summary.name),
+            QCoreApplication::translate("Summary", "Date: %1").arg(summary.date),
+            QCoreApplication::translate("Summary", "Daily calorie level: %1 kcal")
+                .arg(dailyTargetKcal(plan.level)),
+            QCoreApplication::translate("Summary", "Carbohydrate counted in %1")
+                .arg(PerMealView::unitName(summary.unitGrams)),
+            QCoreApplication::translate(
+                "Summary",
+                "The day as Calc works it out: %1 kcal; %2 % of them from carbohydrate, %3 % "
+                "from protein, %4 % from fat")
                 .arg(trimmed(calc[0]), trimmed(calc[1]), trimmed(calc[2]), trimmed(calc[3])),
         };
         for (const QString& fact : facts) {
@@ -148,7 +148,8 @@ QByteArray summaryPdf(const SummaryContent& summary, const QPageSize& paper) {
 
         font.setBold(true);
         painter.setFont(font);
-        painter.drawText(QRectF(0, y, width, line), Qt::AlignLeft, text("Servings per meal"));
+        painter.drawText(QRectF(0, y, width, line), Qt::AlignLeft,
+                         QCoreApplication::translate("Summary", "Servings per meal"));
         font.setBold(false);
         painter.setFont(font);
         y += line;
@@ -168,13 +169,15 @@ QByteArray summaryPdf(const SummaryContent& summary, const QPageSize& paper) {
             servings << (row << QString::number(day));
         }
         y += drawTable(painter, y, width, 0.3,
-                       QStringList{text("Food group")} + mealNames + QStringList{text("Day")},
+                       QStringList{QCoreApplication::translate("Summary", "Food group")} +
+                           mealNames + QStringList{QCoreApplication::translate("Summary", "Day")},
                        servings);
         y += line;
 
         font.setBold(true);
         painter.setFont(font);
-        painter.drawText(QRectF(0, y, width, line), Qt::AlignLeft, text("Per meal"));
+        painter.drawText(QRectF(0, y, width, line), Qt::AlignLeft,
+                         QCoreApplication::translate("Summary", "Per meal"));
         font.setBold(false);
         painter.setFont(font);
         y += line;
@@ -193,11 +196,14 @@ QByteArray summaryPdf(const SummaryContent& summary, const QPageSize& paper) {
             }
             QString units = QString::fromStdString(halvesText(figure.carbHalfUnits));
             if (target && figure.carbHalfUnits != *target) {
-                units += QLatin1Char(' ') +
-                         (figure.carbHalfUnits > *target ? text("(above)") : text("(below)"));
+                units +=
+                    QLatin1Char(' ') + (figure.carbHalfUnits > *target
+                                            ? QCoreApplication::translate("Summary", "(above)")
+                                            : QCoreApplication::translate("Summary", "(below)"));
             }
             perMeal << QStringList{
-                day ? text("Day") : mealNames.at(static_cast<qsizetype>(row)),
+                day ? QCoreApplication::translate("Summary", "Day")
+                    : mealNames.at(static_cast<qsizetype>(row)),
                 QString::number(figure.kcal),
                 QString::number(figure.carbDecigrams / 10),
                 units,
@@ -207,9 +213,13 @@ QByteArray summaryPdf(const SummaryContent& summary, const QPageSize& paper) {
             };
         }
         drawTable(painter, y, width, 0.16,
-                  {text("Meal"), text("kcal"), text("Carbohydrate (g)"),
-                   text("Carbohydrate (units)"), text("Target (units)"), text("Protein (g)"),
-                   text("Fat (g)")},
+                  {QCoreApplication::translate("Summary", "Meal"),
+                   QCoreApplication::translate("Summary", "kcal"),
+                   QCoreApplication::translate("Summary", "Carbohydrate (g)"),
+                   QCoreApplication::translate("Summary", "Carbohydrate (units)"),
+                   QCoreApplication::translate("Summary", "Target (units)"),
+                   QCoreApplication::translate("Summary", "Protein (g)"),
+                   QCoreApplication::translate("Summary", "Fat (g)")},
                   perMeal);
     }
     return buffer.data();

@@ -18,10 +18,6 @@
 namespace corvanta {
 namespace {
 
-QString text(const char* source) {
-    return QCoreApplication::translate("PerMealView", source);
-}
-
 enum Column { Kcal, CarbGrams, ProteinGrams, FatGrams, CarbUnits, Target, kColumnCount };
 constexpr int kDayRow = 4;
 
@@ -63,11 +59,11 @@ int PerMealView::localeUnitGrams() {
 QString PerMealView::unitName(int grams) {
     switch (grams) {
     case 10:
-        return text("portions of 10 g");
+        return QCoreApplication::translate("PerMealView", "portions of 10 g");
     case 12:
-        return text("units of 12 g");
+        return QCoreApplication::translate("PerMealView", "units of 12 g");
     default:
-        return text("exchanges of 15 g");
+        return QCoreApplication::translate("PerMealView", "exchanges of 15 g");
     }
 }
 
@@ -75,11 +71,12 @@ PerMealView::PerMealView(Dialogs& dialogs, QWidget* planner)
     : QDialog(planner)
     , dialogs_(dialogs) {
     setObjectName(QStringLiteral("PerMeal"));
-    setWindowTitle(text("Per meal"));
+    setWindowTitle(QCoreApplication::translate("PerMealView", "Per meal"));
     setModal(false);
     carbohydrate_.unitGrams = localeUnitGrams();
 
-    auto* unitLabel = new QLabel(text("Count carbohydrate in:"), this);
+    auto* unitLabel =
+        new QLabel(QCoreApplication::translate("PerMealView", "Count carbohydrate in:"), this);
     unit_ = new QComboBox(this);
     unit_->setObjectName(QStringLiteral("UnitBox"));
     for (int grams : kCarbUnitGrams) {
@@ -100,12 +97,12 @@ PerMealView::PerMealView(Dialogs& dialogs, QWidget* planner)
 
     table_ = new QTableWidget(static_cast<int>(kMeals.size()) + 1, kColumnCount, this);
     table_->setObjectName(QStringLiteral("PerMealTable"));
-    table_->setAccessibleName(text("Figures per meal"));
+    table_->setAccessibleName(QCoreApplication::translate("PerMealView", "Figures per meal"));
     table_->setVerticalHeaderLabels({QCoreApplication::translate("MealSlot", "Breakfast"),
                                      QCoreApplication::translate("MealSlot", "Lunch"),
                                      QCoreApplication::translate("MealSlot", "Dinner"),
                                      QCoreApplication::translate("MealSlot", "Snack"),
-                                     text("Day")});
+                                     QCoreApplication::translate("PerMealView", "Day")});
     table_->setTabKeyNavigation(false);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -117,9 +114,11 @@ PerMealView::PerMealView(Dialogs& dialogs, QWidget* planner)
     });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* summary = buttons->addButton(text("Summary…"), QDialogButtonBox::ActionRole);
+    QPushButton* summary = buttons->addButton(
+        QCoreApplication::translate("PerMealView", "Summary…"), QDialogButtonBox::ActionRole);
     summary->setObjectName(QStringLiteral("SummaryBtn"));
-    summary->setToolTip(text("Saves a summary for your dietitian or doctor, as PDF or CSV."));
+    summary->setToolTip(QCoreApplication::translate(
+        "PerMealView", "Saves a summary for your dietitian or doctor, as PDF or CSV."));
     connect(summary, &QPushButton::clicked, this, [this] {
         if (summary_) {
             summary_();
@@ -133,9 +132,11 @@ PerMealView::PerMealView(Dialogs& dialogs, QWidget* planner)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(unitRow);
     layout->addWidget(table_);
-    auto* note = new QLabel(text("Type each meal's target in the Target column; leave it empty "
-                                 "for none. The figures follow a level chosen, Calc and UnDo."),
-                            this);
+    auto* note = new QLabel(
+        QCoreApplication::translate("PerMealView",
+                                    "Type each meal's target in the Target column; leave it empty "
+                                    "for none. The figures follow a level chosen, Calc and UnDo."),
+        this);
     note->setWordWrap(true);
     layout->addWidget(note);
     layout->addWidget(buttons);
@@ -159,9 +160,13 @@ void PerMealView::setCarbohydrate(const Carbohydrate& carbohydrate) {
 void PerMealView::fill() {
     filling_ = true;
     const QString unit = unitName(carbohydrate_.unitGrams);
-    table_->setHorizontalHeaderLabels({text("kcal"), text("Carbohydrate (g)"), text("Protein (g)"),
-                                       text("Fat (g)"), text("Carbohydrate (%1)").arg(unit),
-                                       text("Target (%1)").arg(unit)});
+    table_->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("PerMealView", "kcal"),
+         QCoreApplication::translate("PerMealView", "Carbohydrate (g)"),
+         QCoreApplication::translate("PerMealView", "Protein (g)"),
+         QCoreApplication::translate("PerMealView", "Fat (g)"),
+         QCoreApplication::translate("PerMealView", "Carbohydrate (%1)").arg(unit),
+         QCoreApplication::translate("PerMealView", "Target (%1)").arg(unit)});
     const DayFigures figures = dayFigures(counts_, carbohydrate_.unitGrams);
     std::optional<std::int64_t> dayTarget = 0;
     for (int row = 0; row <= kDayRow; ++row) {
@@ -183,11 +188,12 @@ void PerMealView::fill() {
         bool off = false;
         if (figure && target) {
             off = figure->carbHalfUnits != *target;
-            units = text("%1 / %2").arg(units, halvesShown(*target));
+            units = QCoreApplication::translate("PerMealView", "%1 / %2")
+                        .arg(units, halvesShown(*target));
             if (figure->carbHalfUnits > *target) {
-                units += QLatin1Char(' ') + text("(above)");
+                units += QLatin1Char(' ') + QCoreApplication::translate("PerMealView", "(above)");
             } else if (figure->carbHalfUnits < *target) {
-                units += QLatin1Char(' ') + text("(below)");
+                units += QLatin1Char(' ') + QCoreApplication::translate("PerMealView", "(below)");
             }
         }
         const QString cells[kColumnCount] = {
@@ -226,8 +232,10 @@ void PerMealView::targetEdited(int row) {
     if (halves == -1) {
         dialogs_.beep();
         dialogs_.show(
-            {.text = text("\"%1\" is no target: type a number of units in steps of one half, "
-                          "such as 3 or 4.5, or leave it empty.")
+            {.text = QCoreApplication::translate(
+                         "PerMealView",
+                         "\"%1\" is no target: type a number of units in steps of one half, "
+                         "such as 3 or 4.5, or leave it empty.")
                          .arg(typed)
                          .toStdString()});
     } else {

@@ -146,6 +146,14 @@ void PlanCommands::keep(const QString& path, const DayPlan& plan) {
     showWhetherModified();
 }
 
+QString PlanCommands::planName() const {
+    if (!kept_) {
+        return {};
+    }
+    return kept_->name.empty() ? QFileInfo(path_).completeBaseName()
+                               : QString::fromStdString(kept_->name);
+}
+
 bool PlanCommands::modified() const {
     if (!kept_) {
         return false;

@@ -43,6 +43,9 @@ public:
     bool modified() const;
     // The kept plan's file; empty while no plan is kept.
     const QString& path() const { return path_; }
+    // The kept plan's name, or its file's name without the extension; empty while no plan is
+    // kept.
+    QString planName() const;
 
     // Replaces the file dialogs, e.g. in tests.
     void setAskPath(AskPath ask) { askPath_ = std::move(ask); }

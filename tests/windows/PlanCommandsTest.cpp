@@ -95,7 +95,7 @@ TEST_F(PlanCommandsTest, TheMenuHoldsThePlanAndSheetCommandsOutsideTheTabOrder) 
     }
     EXPECT_EQ(offered,
               (QStringList{"Open plan… Ctrl+O", "Save plan Ctrl+S", "Save plan as… Ctrl+Shift+S",
-                           "Save as PDF… Ctrl+E", "Print to… Ctrl+P"}));
+                           "Per meal… Ctrl+M", "Save as PDF… Ctrl+E", "Print to… Ctrl+P"}));
 
     // The Tab order goes round without the menu's button.
     QWidget* first = QApplication::focusWidget();
