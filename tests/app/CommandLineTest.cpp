@@ -308,6 +308,96 @@ TEST(CommandLineProgramTest, WritesTheSheetOfAPlanFileAndNothingForAFileThatIsNo
     }
 }
 
+TEST(CommandLineProgramTest, WritesTheSummaryOfAPlanOrALevelAsCsvOrPdf) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // 1800 kcal with lunch's bread raised to 3, counted in portions of 10 g, with targets for
+    // breakfast and lunch.
+    const QString plan = dir.filePath(QStringLiteral("lunch.corvanta"));
+    {
+        QFile file(plan);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "corvanta-meal-plan", "version": 1, "level": 1800,
+            "name": "Lunch heavy", "saved": "2026-12-01T08:00:00+01:00",
+            "carbohydrate-unit-grams": 10, "carbohydrate-targets": {"breakfast": 7, "lunch": 8},
+            "servings": {
+            "breakfast": {"bread": 2, "lean-meat": 0, "medium-fat-meat": 0, "high-fat-meat": 0,
+                "vegetable": 0, "fruit": 2, "skim-milk": 1, "low-fat-milk": 0, "whole-milk": 0,
+                "fat": 1},
+            "lunch": {"bread": 3, "lean-meat": 3, "medium-fat-meat": 0, "high-fat-meat": 0,
+                "vegetable": 1, "fruit": 1, "skim-milk": 1, "low-fat-milk": 0, "whole-milk": 0,
+                "fat": 2},
+            "dinner": {"bread": 3, "lean-meat": 3, "medium-fat-meat": 0, "high-fat-meat": 0,
+                "vegetable": 2, "fruit": 1, "skim-milk": 0, "low-fat-milk": 0, "whole-milk": 0,
+                "fat": 1},
+            "snack": {"bread": 1, "lean-meat": 0, "medium-fat-meat": 0, "high-fat-meat": 0,
+                "vegetable": 0, "fruit": 1, "skim-milk": 1, "low-fat-milk": 0, "whole-milk": 0,
+                "fat": 0}}})");
+    }
+    auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString csv = dir.filePath(QStringLiteral("lunch.csv"));
+    ProgramRun run = runCorvanta({QStringLiteral("--plan"), plan, QStringLiteral("--summary"), csv},
+                                 QStringLiteral("en_US.UTF-8"));
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    // Worked out by hand from the per-serving table: lunch holds 3 bread (240 kcal, 45 g
+    // carbohydrate, 9 g protein, 2.4 g fat), 3 lean meat (165, 0, 21, 9), a vegetable (25, 5, 2,
+    // 0), a fruit (60, 15, 0, 0), a skim milk (90, 12, 8, 0.9) and 2 fat (90, 0, 0, 10): 670 kcal,
+    // 77 g, 7.7 portions of 10 g shown as 7.5, 40 g protein and 22.3 g fat.
+    EXPECT_EQ(contents(csv),
+              "meal,bread,lean_meat,medium_fat_meat,high_fat_meat,vegetable,fruit,skim_milk,"
+              "low_fat_milk,whole_milk,fat,kcal,carbohydrate_g,carbohydrate_units,"
+              "carbohydrate_target_units,protein_g,fat_g\r\n"
+              "breakfast,2,0,0,0,0,2,1,0,0,1,415,72,7,7,14,7.5\r\n"
+              "lunch,3,3,0,0,1,1,1,0,0,2,670,77,7.5,8,40,22.3\r\n"
+              "dinner,3,3,0,0,2,1,0,0,0,1,560,70,7,,34,16.4\r\n"
+              "snack,1,0,0,0,0,1,1,0,0,0,230,42,4,,11,1.7\r\n"
+              "day,9,6,0,0,3,5,3,0,0,4,1875,261,25.5,,99,47.9\r\n");
+
+    const QString pdf = dir.filePath(QStringLiteral("lunch.pdf"));
+    run = runCorvanta({QStringLiteral("--plan"), plan, QStringLiteral("--summary"), pdf},
+                      QStringLiteral("en_US.UTF-8"));
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(pdfInfo(pdf).contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))))
+        << "one page";
+    const QString text = pdfText(pdf);
+    for (const char* expected :
+         {"Plan: Lunch heavy", "Date: 2026-12-01", "Daily calorie level: 1800 kcal",
+          "Carbohydrate counted in portions of 10 g",
+          "1875 kcal; 56 % of them from carbohydrate, 21 % from protein,"}) {
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n"
+                                                            << text.toStdString();
+    }
+    EXPECT_TRUE(text.contains(
+        QRegularExpression(QStringLiteral("Lunch +670 +77 +7.5 \\(below\\) +8 +40 +22.3"))))
+        << text.toStdString();
+
+    const QString level = dir.filePath(QStringLiteral("level.csv"));
+    run = runCorvanta(
+        {QStringLiteral("--level"), QStringLiteral("1800"), QStringLiteral("--summary"), level},
+        QStringLiteral("en_US.UTF-8"));
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(contents(level).contains(",1795,"))
+        << "the built-in plan: " << contents(level).toStdString();
+
+    // Mistakes write nothing and exit with 2; a plan file that is no plan with 1.
+    const QString none = dir.filePath(QStringLiteral("none.csv"));
+    for (const QStringList& arguments :
+         {QStringList{"--level", "1800", "--summary", dir.filePath("summary.txt")},
+          QStringList{"--level", "1800", "--summary", none, "--pdf", dir.filePath("a.pdf")},
+          QStringList{"--summary", none}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        EXPECT_EQ(runCorvanta(arguments, QStringLiteral("en_US.UTF-8")).status, kArgumentMistake);
+        EXPECT_FALSE(QFileInfo::exists(none));
+    }
+    run = runCorvanta({QStringLiteral("--plan"), dir.path(), QStringLiteral("--summary"), none},
+                      QStringLiteral("en_US.UTF-8"));
+    EXPECT_EQ(run.status, kNotWritten);
+    EXPECT_FALSE(QFileInfo::exists(none));
+}
+
 TEST(CommandLineProgramTest, NeedsNoDisplayWhateverTheEnvironmentSaysAndSaysNothingOnSuccess) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
