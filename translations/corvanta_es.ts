@@ -402,6 +402,10 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
         <source>The plan was not saved: the %1 box of %2 holds no number of servings.</source>
         <translation>El plan no se guardó: la casilla %1 de %2 no contiene un número de porciones.</translation>
     </message>
+    <message>
+        <source>The summary was not made: the %1 box of %2 holds no number of servings.</source>
+        <translation>El resumen no se hizo: la casilla %1 de %2 no contiene un número de porciones.</translation>
+    </message>
 </context>
 <context>
     <name>PerMealView</name>

@@ -191,7 +191,7 @@ std::optional<DayPlan> MealsHandlers::userPlan(std::optional<MealBox>* unread) c
     return plan;
 }
 
-std::optional<DayPlan> MealsHandlers::planToSave() {
+std::optional<DayPlan> MealsHandlers::planToSave(std::string_view notDone) {
     if (!levelChosenOrRefuse(fields_, dialogs_, kBoxesEmpty)) {
         return std::nullopt;
     }
@@ -201,7 +201,7 @@ std::optional<DayPlan> MealsHandlers::planToSave() {
         const auto [meal, group] = *unread;
         dialogs_.beep();
         dialogs_.show(
-            {.text = fillIn(translate("Messages", kPlanNotSaved.data()),
+            {.text = fillIn(translate("Messages", std::string(notDone).c_str()),
                             {translate("SpokenFoodGroup", std::string(spokenLabel(group)).c_str()),
                              translate("MealSlot", std::string(columnLabel(meal)).c_str())}),
              .icon = Icon::Exclamation});

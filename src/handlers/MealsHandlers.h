@@ -15,6 +15,13 @@ class FieldModel;
 class Program;
 class WindowPlacement;
 
+// Shown when a plan cannot be saved, or summed up, because a meal box holds no count: the box's
+// meal and food group fill it in.
+inline constexpr std::string_view kPlanNotSaved = CORVANTA_MARK_TEXT(
+    "Messages", "The plan was not saved: the %1 box of %2 holds no number of servings.");
+inline constexpr std::string_view kSummaryNotMade = CORVANTA_MARK_TEXT(
+    "Messages", "The summary was not made: the %1 box of %2 holds no number of servings.");
+
 // A meal box of the User grid: the meal and food group it holds the count of.
 struct MealBox {
     MealSlot meal;
@@ -57,9 +64,10 @@ public:
     // box's count. None before a level is chosen, or while a meal box holds no count; `unread`
     // then names the first such box, row by row.
     std::optional<DayPlan> userPlan(std::optional<MealBox>* unread = nullptr) const;
-    // The User plan to save. Before a level is chosen it is refused as Print refuses; a meal box
-    // that holds no count is named in a message. Either way there is none to save.
-    std::optional<DayPlan> planToSave();
+    // The User plan to save, or to sum up. Before a level is chosen it is refused as Print
+    // refuses; a meal box that holds no count is named in the message `notDone` (kPlanNotSaved
+    // or kSummaryNotMade). Either way there is none.
+    std::optional<DayPlan> planToSave(std::string_view notDone = kPlanNotSaved);
 
 private:
     FieldModel& fields_;
@@ -77,11 +85,6 @@ inline constexpr std::string_view kBoxesEmpty =
     CORVANTA_MARK_TEXT("Messages", "The boxes are EMPTY !!!");
 inline constexpr std::string_view kExitQuestion =
     CORVANTA_MARK_TEXT("Messages", "Are you sure you want to EXIT the program");
-
-// Shown when a plan cannot be saved because a meal box holds no count: the box's meal and food
-// group fill it in.
-inline constexpr std::string_view kPlanNotSaved = CORVANTA_MARK_TEXT(
-    "Messages", "The plan was not saved: the %1 box of %2 holds no number of servings.");
 
 // Whether a calorie level has been chosen; if not, beeps and shows the refusal, one of the
 // texts of the context "Messages", in the user's language.

@@ -95,7 +95,7 @@ void SheetCommands::saveAsPdf() {
 }
 
 void SheetCommands::saveSummary() {
-    std::optional<DayPlan> plan = window_.handlers().planToSave();
+    std::optional<DayPlan> plan = window_.handlers().planToSave(kSummaryNotMade);
     if (!plan) {
         return;
     }

@@ -108,6 +108,36 @@ TEST_F(SheetCommandsTest, SaveAsPdfSuggestsTheLevelsNameInTheDocumentsFolderAndW
         << "screen readers are told where it went";
 }
 
+TEST_F(SheetCommandsTest, TheSummaryButtonSavesTheUserPlansSummaryAsCsvOrPdf) {
+    chooseLevel(4);
+    meals.togglePerMeal();
+    auto* summary = meals.perMeal()->findChild<QPushButton*>("SummaryBtn");
+    ASSERT_NE(summary, nullptr);
+    for (const char* name : {"day.csv", "day.pdf"}) {
+        SCOPED_TRACE(name);
+        const QString path = home.filePath(QLatin1String(name));
+        test::onNextModal<QFileDialog>([&path](QFileDialog& dialog) {
+            dialog.selectFile(path);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        summary->click();
+        ASSERT_TRUE(QFileInfo::exists(path));
+        EXPECT_EQ(meals.announcement().lastAnnounced(), "The summary was saved as " + path + ".");
+    }
+    QFile csv(home.filePath("day.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readAll().contains("\r\nday,8,6,0,0,3,5,3,0,0,4,1795,")) << "the 1800 plan";
+    EXPECT_TRUE(pdfText(home.filePath("day.pdf")).contains("Plan: Built-in plan, 1800 kcal"));
+
+    // A box that holds no count: named, as Save names it, and nothing written.
+    meals.findChild<QLineEdit*>("USfatTxtBx")->setText("?");
+    dialogs.shown.clear();
+    summary->click();
+    ASSERT_EQ(dialogs.shown.size(), 1U);
+    EXPECT_EQ(dialogs.shown[0].text,
+              "The summary was not made: the Fats box of Snack holds no number of servings.");
+}
+
 TEST_F(SheetCommandsTest, SavingOverAFileAsksFirst) {
     chooseLevel(1);
     const QString pdf = home.filePath(QStringLiteral("mine.pdf"));
