@@ -106,6 +106,11 @@ PerMealView::PerMealView(Dialogs& dialogs, QWidget* planner)
     table_->setTabKeyNavigation(false);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // The table shows all of itself: the window takes its size.
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!filling_ && item->column() == Target) {
@@ -141,7 +146,7 @@ PerMealView::PerMealView(Dialogs& dialogs, QWidget* planner)
     layout->addWidget(note);
     layout->addWidget(buttons);
     fill();
-    resize(640, 330);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void PerMealView::showFigures(const std::array<MealCounts, kMeals.size()>& counts) {
@@ -160,13 +165,17 @@ void PerMealView::setCarbohydrate(const Carbohydrate& carbohydrate) {
 void PerMealView::fill() {
     filling_ = true;
     const QString unit = unitName(carbohydrate_.unitGrams);
-    table_->setHorizontalHeaderLabels(
-        {QCoreApplication::translate("PerMealView", "kcal"),
-         QCoreApplication::translate("PerMealView", "Carbohydrate (g)"),
-         QCoreApplication::translate("PerMealView", "Protein (g)"),
-         QCoreApplication::translate("PerMealView", "Fat (g)"),
-         QCoreApplication::translate("PerMealView", "Carbohydrate (%1)").arg(unit),
-         QCoreApplication::translate("PerMealView", "Target (%1)").arg(unit)});
+    QStringList headings{QCoreApplication::translate("PerMealView", "kcal"),
+                         QCoreApplication::translate("PerMealView", "Carbohydrate (g)"),
+                         QCoreApplication::translate("PerMealView", "Protein (g)"),
+                         QCoreApplication::translate("PerMealView", "Fat (g)"),
+                         QCoreApplication::translate("PerMealView", "Carbohydrate (%1)").arg(unit),
+                         QCoreApplication::translate("PerMealView", "Target (%1)").arg(unit)};
+    // Each heading on two lines, its unit under it: the columns stay as narrow as their figures.
+    for (QString& heading : headings) {
+        heading.replace(QStringLiteral(" ("), QStringLiteral("\n("));
+    }
+    table_->setHorizontalHeaderLabels(headings);
     const DayFigures figures = dayFigures(counts_, carbohydrate_.unitGrams);
     std::optional<std::int64_t> dayTarget = 0;
     for (int row = 0; row <= kDayRow; ++row) {

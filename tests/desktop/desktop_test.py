@@ -533,7 +533,36 @@ def readme_pictures(desktop, program, processes, shots, spanish=False):
         shot = Image.open(desktop.screenshot(os.path.join(shots, "screen.png"))).convert("RGB")
         shot.crop((x, y, x + w, y + 230)).save(os.path.join(shots, "planner-menu.png"))
         desktop.key("Escape")
+        per_meal_picture(desktop, program, processes, shots)
     os.remove(os.path.join(shots, "screen.png"))
+
+
+def per_meal_picture(desktop, program, processes, shots):
+    """The Per meal view of a plan file with targets: per-meal-view.png."""
+    folder = tempfile.mkdtemp(prefix="corvanta-plans-")
+    atexit.register(shutil.rmtree, folder, ignore_errors=True)
+    path = os.path.join(folder, "lunch-plan.corvanta")
+    with open(path, "w") as plan:
+        json.dump(dict(LUNCH_PLAN, **{"carbohydrate-targets": {"breakfast": 5, "lunch": 4.5,
+                                                                "dinner": 5, "snack": 3}}), plan)
+    start_program(processes, desktop, program, arguments=[path])
+    intros = wait_for(lambda: desktop.run("xdotool", "search", "--onlyvisible", "--name",
+                                          "^Introduction$").split(), WINDOW_DEADLINE)
+    if not check(intros, "pictures: a second run shows its title screen"):
+        return
+    desktop.run("xdotool", "windowactivate", "--sync", intros[-1])
+    desktop.key("Return")
+    meals = desktop.wait_window(r"lunch-plan\.corvanta - Meal Planner")
+    if not check(meals, "pictures: the plan opens"):
+        return
+    desktop.settle(meals)
+    desktop.key("ctrl+m")
+    view = desktop.wait_window("Per meal")
+    if check(view, "pictures: Ctrl+M opens the Per meal view"):
+        time.sleep(0.8)
+        x, y, w, h = desktop.frame_geometry(view)
+        shot = Image.open(desktop.screenshot(os.path.join(shots, "screen.png"))).convert("RGB")
+        shot.crop((x, y, x + w, y + h)).save(os.path.join(shots, "per-meal-view.png"))
 
 
 def bare_server(desktop, program, processes, shots):

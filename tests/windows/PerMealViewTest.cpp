@@ -127,7 +127,7 @@ TEST_F(PerMealViewTest, TheUnitAndTheTargetsAreSetInTheViewAndMissedTargetsSaidI
     auto* unit = window->perMeal()->findChild<QComboBox*>("UnitBox");
     EXPECT_EQ(unit->currentText(), "exchanges of 15 g");
     unit->setCurrentIndex(unit->findData(10));
-    EXPECT_EQ(table()->horizontalHeaderItem(4)->text(), "Carbohydrate (portions of 10 g)");
+    EXPECT_EQ(table()->horizontalHeaderItem(4)->text(), "Carbohydrate\n(portions of 10 g)");
     EXPECT_EQ(row(1).at(4), "6") << "62 g are 6.2 portions of 10 g";
 
     typeTarget(1, "4.5");
