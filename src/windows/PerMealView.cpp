@@ -146,6 +146,8 @@ PerMealView::PerMealView(Dialogs& dialogs, QWidget* planner)
     layout->addWidget(note);
     layout->addWidget(buttons);
     fill();
+    // The keys move from a cell that is already current: the first figure of breakfast.
+    table_->setCurrentCell(0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -59,6 +59,7 @@ WORDS = {
         "plan save dialog": "Save the meal plan as", "plan open dialog": "Open a meal plan",
         "plan name": "meal-plan-1400kcal.corvanta", "plan saved": r"The plan was saved as ",
         "plan opened": r"Plan opened: meal-plan-1400kcal, 1400 kcal",
+        "per meal": r"Per meal", "per meal table": "Figures per meal", "lunch": "Lunch",
         "user 1385": r"User: 1385 calories",
         "back to plan": r"User grid back to the plan\. Program: 1385 calories",
     },
@@ -83,6 +84,7 @@ WORDS = {
         "plan open dialog": "Abrir un plan de comidas",
         "plan name": "plan-de-comidas-1400kcal.corvanta", "plan saved": r"El plan se guardó como ",
         "plan opened": r"Plan abierto: plan-de-comidas-1400kcal, 1400 kcal",
+        "per meal": r"Por comida", "per meal table": "Cifras por comida", "lunch": "Comida",
         "user 1385": r"Usuario: 1385 calorías",
         "back to plan": r"La cuadrícula Usuario vuelve al plan\. Programa: 1385 calorías",
     },
@@ -370,6 +372,33 @@ def save_and_open_plan(planner):
         time.sleep(1.0)
 
 
+def per_meal_view(planner):
+    """Ctrl+M opens the Per meal view: Orca names it and reads its table; on the bus each cell
+    has its meal as row header and its figure's name as column header. Escape closes the view
+    and the planner has the keyboard again."""
+    speech, desktop, words = planner.speech, planner.desktop, planner.words
+    speech.set_mark()
+    desktop.key("ctrl+m")
+    check(speech.heard(words["per meal"], SPEECH_DEADLINE),
+          "Orca names the Per meal view: %r" % speech.spoken(since_mark=True))
+    time.sleep(1.0)
+    speech.set_mark()
+    desktop.key("Tab")
+    check(speech.heard(r"table with 5 rows 6 columns", SPEECH_DEADLINE),
+          "Orca reads the table: %r" % speech.spoken(since_mark=True))
+    table = wait_for(lambda: find(planner.app, "table", words["per meal table"]), 5)
+    if check(table, "the table is on the bus"):
+        cells = table.queryTable()
+        check(cells.getRowHeader(1).name == words["lunch"] and
+              cells.getColumnHeader(0).name == "kcal",
+              "its rows and columns have headers: %r, %r" %
+              (cells.getRowHeader(1).name, cells.getColumnHeader(0).name))
+    speech.set_mark()
+    desktop.key("Escape")
+    check(speech.heard(words["planner"], SPEECH_DEADLINE),
+          "Escape closes the view, back in the planner: %r" % speech.spoken(since_mark=True))
+
+
 def calc_and_undo_by_their_keys(planner):
     """F9 is Calc and Ctrl+R is UnDo from wherever the focus is; each speaks its figures."""
     speech, desktop, words = planner.speech, planner.desktop, planner.words
@@ -413,6 +442,7 @@ def in_another_language(planner):
     save_as_pdf(planner)
     calc_and_undo_by_their_keys(planner)
     save_and_open_plan(planner)
+    per_meal_view(planner)
     box = find(planner.window, "text", words["user first box"])
     box.queryEditableText().setTextContents("x")
     wait_for(lambda: box.queryText().getText(0, -1) == "x", 3)
@@ -561,6 +591,7 @@ def in_english(planner, processes, shots):
     # holds it, so Done asks its own question.
     desktop.key("ctrl+r")
     save_and_open_plan(planner)
+    per_meal_view(planner)
     desktop.click(meals, 636, 66)  # Done
     if check(desktop.wait_window("Corvanta"), "Done asks its question"):
         desktop.key("Return")
