@@ -108,6 +108,16 @@ private:
     QPageSize paper_;
 };
 
+// The plan in that file; where it is not a plan, none, and standard error says why.
+std::optional<DayPlan> readPlanOrSayWhy(const QString& path) {
+    PlanReading reading = readPlanFile(path);
+    if (!reading.plan) {
+        say(stderr,
+            QStringLiteral("Corvanta: %1").arg(cannotOpenPlanMessage(path, reading.problem)));
+    }
+    return std::move(reading.plan);
+}
+
 // The paper the command line asks for, or the locale's.
 QPageSize paperOf(const CommandLine& command) {
     switch (command.paper) {
@@ -137,13 +147,11 @@ int writeSummary(const CommandLine& command) {
         name = QCoreApplication::translate("ProgramStart", "Built-in plan, %1 kcal")
                    .arg(dailyTargetKcal(command.level));
     } else {
-        const PlanReading reading = readPlanFile(command.planPath);
-        if (!reading.plan) {
-            say(stderr, QStringLiteral("Corvanta: %1")
-                            .arg(cannotOpenPlanMessage(command.planPath, reading.problem)));
+        const std::optional<DayPlan> read = readPlanOrSayWhy(command.planPath);
+        if (!read) {
             return kNotWritten;
         }
-        plan = *reading.plan;
+        plan = *read;
         name = QFileInfo(command.planPath).completeBaseName();
     }
     const SummaryContent summary =
@@ -182,13 +190,11 @@ int writeSheet(const CommandLine& sheet) {
         planner.OptBtn_Click(sheet.level);
         planner.UCalcBtn_Click();
     } else {
-        const PlanReading reading = readPlanFile(sheet.planPath);
-        if (!reading.plan) {
-            say(stderr, QStringLiteral("Corvanta: %1")
-                            .arg(cannotOpenPlanMessage(sheet.planPath, reading.problem)));
+        const std::optional<DayPlan> read = readPlanOrSayWhy(sheet.planPath);
+        if (!read) {
             return kNotWritten;
         }
-        planner.openPlan(*reading.plan);
+        planner.openPlan(*read);
     }
 
     const QPageSize paper = paperOf(sheet);

@@ -72,6 +72,18 @@ double drawTable(QPainter& painter, double top, double width, double firstShare,
     return y - top;
 }
 
+// Draws a table's heading in bold; returns the height it took.
+double drawHeading(QPainter& painter, double top, double width, const QString& heading) {
+    const QFont body = painter.font();
+    QFont bold = body;
+    bold.setBold(true);
+    painter.setFont(bold);
+    const double line = QFontMetricsF(body, painter.device()).height() * 1.3;
+    painter.drawText(QRectF(0, top, width, line), Qt::AlignLeft, heading);
+    painter.setFont(body);
+    return line;
+}
+
 } // namespace
 
 SummaryContent summaryOf(const DayPlan& plan, int unitGrams, const QString& name) {
@@ -146,13 +158,8 @@ QByteArray summaryPdf(const SummaryContent& summary, const QPageSize& paper) {
         }
         y += line;
 
-        font.setBold(true);
-        painter.setFont(font);
-        painter.drawText(QRectF(0, y, width, line), Qt::AlignLeft,
+        y += drawHeading(painter, y, width,
                          QCoreApplication::translate("Summary", "Servings per meal"));
-        font.setBold(false);
-        painter.setFont(font);
-        y += line;
         const QStringList mealNames{QCoreApplication::translate("MealSlot", "Breakfast"),
                                     QCoreApplication::translate("MealSlot", "Lunch"),
                                     QCoreApplication::translate("MealSlot", "Dinner"),
@@ -174,13 +181,7 @@ QByteArray summaryPdf(const SummaryContent& summary, const QPageSize& paper) {
                        servings);
         y += line;
 
-        font.setBold(true);
-        painter.setFont(font);
-        painter.drawText(QRectF(0, y, width, line), Qt::AlignLeft,
-                         QCoreApplication::translate("Summary", "Per meal"));
-        font.setBold(false);
-        painter.setFont(font);
-        y += line;
+        y += drawHeading(painter, y, width, QCoreApplication::translate("Summary", "Per meal"));
         const DayFigures figures = dayFigures(plan, summary.unitGrams);
         QList<QStringList> perMeal;
         std::optional<std::int64_t> dayTarget = 0;
