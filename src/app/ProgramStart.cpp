@@ -122,9 +122,9 @@ std::optional<DayPlan> readPlanOrSayWhy(const QString& path) {
 QPageSize paperOf(const CommandLine& command) {
     switch (command.paper) {
     case CommandLine::Paper::A4:
-        return QPageSize(QPageSize::A4);
+        return {QPageSize::A4};
     case CommandLine::Paper::Letter:
-        return QPageSize(QPageSize::Letter);
+        return {QPageSize::Letter};
     case CommandLine::Paper::Locale:
         break;
     }

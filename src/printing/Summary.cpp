@@ -53,9 +53,9 @@ double drawTable(QPainter& painter, double top, double width, double firstShare,
                 column == 0
                     ? QRectF(0, y, first, height)
                     : QRectF(first + other * static_cast<double>(column - 1), y, other - 4, height);
-            painter.drawText(cell,
-                             (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom |
-                                 Qt::TextWordWrap,
+            const Qt::Alignment alignment =
+                (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom;
+            painter.drawText(cell, static_cast<int>(alignment.toInt()) | Qt::TextWordWrap,
                              cells.at(column));
         }
         painter.setFont(body);
