@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QVariant>
+#include <algorithm>
 
 namespace corvanta {
 
@@ -44,7 +46,67 @@ int captionWidth(const QFont& font, const QString& text) {
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
+// Widens the control to the left, its right edge kept, by up to `more` pixels of the free room
+// there: up to its nearest sibling to the left in the same rows, or just inside its parent.
+void growLeft(QWidget* control, int more) {
+    constexpr int kGap = 2;
+    const QRect place = control->geometry();
+    int limit = kGap;
+    for (const QObject* child : control->parentWidget()->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (sibling == nullptr || sibling == control || sibling->isHidden() ||
+            sibling->isWindow()) {
+            continue;
+        }
+        const QRect other = sibling->geometry();
+        const bool sameRows = other.top() <= place.bottom() && other.bottom() >= place.top();
+        if (sameRows && other.right() < place.left()) {
+            limit = std::max(limit, other.right() + 1 + kGap);
+        }
+    }
+    const int left = std::max(limit, place.left() - more);
+    if (left < place.left()) {
+        control->setGeometry(QRect(QPoint(left, place.top()), place.bottomRight()));
+    }
+}
+
 } // namespace
+
+void fitCaptionKind(const char* name, const QList<QWidget*>& kind) {
+    for (QWidget* control : kind) {
+        control->setProperty(kCaptionKind, QString::fromLatin1(name));
+    }
+    bool allFit = true;
+    for (QWidget* control : kind) {
+        const Caption caption = captionOf(control);
+        const int needed = captionWidth(control->font(), caption.text);
+        if (needed > caption.room) {
+            growLeft(control, needed - caption.room);
+            allFit = allFit && captionFits(control);
+        }
+    }
+    if (allFit || kind.isEmpty()) {
+        return;
+    }
+    // One size for the kind: the largest, in quarter points, at which every caption fits.
+    double points = kind.constFirst()->font().pointSizeF();
+    auto fitsAt = [&kind](double size) {
+        return std::all_of(kind.begin(), kind.end(), [size](const QWidget* control) {
+            QFont font = control->font();
+            font.setPointSizeF(size);
+            const Caption caption = captionOf(control);
+            return captionWidth(font, caption.text) <= caption.room;
+        });
+    };
+    while (points - 0.25 >= kSmallestKindPoints && !fitsAt(points)) {
+        points -= 0.25;
+    }
+    for (QWidget* control : kind) {
+        QFont font = control->font();
+        font.setPointSizeF(points);
+        control->setFont(font);
+    }
+}
 
 bool captionFits(const QWidget* control) {
     const Caption caption = captionOf(control);
@@ -53,6 +115,9 @@ bool captionFits(const QWidget* control) {
 
 void shrinkCaptionsToFit(QWidget* root) {
     for (QWidget* control : root->findChildren<QWidget*>()) {
+        if (control->property(kCaptionKind).isValid()) {
+            continue;
+        }
         const Caption caption = captionOf(control);
         if (caption.text.isEmpty()) {
             continue;

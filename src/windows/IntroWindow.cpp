@@ -8,10 +8,12 @@
 #include "windows/TwipsRect.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -61,6 +63,14 @@ IntroWindow::IntroWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     titleFont.setBold(false);
     title->setFont(titleFont);
     setTextColour(title, QColor(0, 128, 128));
+    // A translated title wider than the English one's room takes the frame's whole width,
+    // centred in it, without the leading blanks that placed the English one.
+    if (!captionFits(title)) {
+        constexpr int kInset = 4;
+        title->setText(title->text().trimmed());
+        title->setGeometry(kInset, title->y(), inTitle->width() - 2 * kInset, title->height());
+        title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
 
     QFrame* outCopy = addFrame(this, "frmOutCopy", rectFromTwips(2745, 90, 2265, 1635), true);
     QFrame* inCopy = addFrame(outCopy, "frmInCopy", rectFromTwips(135, 135, 1995, 1365), true);
@@ -77,6 +87,15 @@ IntroWindow::IntroWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     ok->setGeometry(rectFromTwips(90, 180, 780, 375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    // A translated caption wider than the button widens the button and its frame to the left,
+    // their right edges kept, into the free room there, at the English size.
+    if (!captionFits(ok)) {
+        const int margin = ok->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, ok);
+        const int more =
+            QFontMetrics(ok->font()).horizontalAdvance(ok->text()) + 2 * margin - ok->width();
+        okFrame->setGeometry(okFrame->geometry().adjusted(-more, 0, 0, 0));
+        ok->setGeometry(ok->geometry().adjusted(0, 0, more, 0));
+    }
     // A translation's captions may be longer than the English ones the window was laid out for.
     shrinkCaptionsToFit(this);
 }

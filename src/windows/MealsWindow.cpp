@@ -229,7 +229,9 @@ MealsWindow::MealsWindow(Dialogs& dialogs, Program& program, QWidget* parent)
     // A plan file dropped anywhere on the window opens.
     setAcceptDrops(true);
     new MealsKeyboard(*this, *options_, *print_);
-    // A translation's captions may be longer than the English ones the window was laid out for.
+    // A translation's captions may be longer than the English ones the window was laid out for:
+    // each kind of caption keeps one size, and anything else shrinks alone.
+    fitCaptionKinds();
     shrinkCaptionsToFit(page_);
 
     // The handlers run as they are, the screen reader told only of the box that has the focus;
@@ -347,6 +349,34 @@ void MealsWindow::done() {
         return;
     }
     handlers_.Done_Click();
+}
+
+void MealsWindow::fitCaptionKinds() {
+    auto named = [this](const char* name) {
+        return page_->findChild<QWidget*>(QLatin1String(name));
+    };
+    QList<QWidget*> rowLabels;
+    for (const UserRow& row : kUserRows) {
+        rowLabels << named(row.label);
+    }
+    for (const ProgramRow& row : kProgramRows) {
+        rowLabels << named(row.label);
+    }
+    QList<QWidget*> headings;
+    for (const Control& heading : kColumnHeadings) {
+        headings << named(heading.name);
+    }
+    QList<QWidget*> results;
+    for (const ResultArea* area : {&kUserResults, &kProgramResults}) {
+        results << named(area->percent.name);
+        for (const ResultLine& line : area->lines) {
+            results << named(line.label.name);
+        }
+    }
+    fitCaptionKind("row labels", rowLabels);
+    fitCaptionKind("column headings", headings);
+    fitCaptionKind("result captions", results);
+    fitCaptionKind("buttons", {print_, done_, calc_, undo_, menu_});
 }
 
 void MealsWindow::buildButtonShortcuts() {

@@ -113,6 +113,9 @@ private:
     // Takes a drag of files, and opens the first on a drop; whether the event was one.
     bool takeFileDrag(QEvent* event);
     void buildButtonShortcuts();
+    // Fits each kind of caption (row labels, column headings, result captions, buttons) to its
+    // room with one size for the kind.
+    void fitCaptionKinds();
     // Where the screen's available area cannot hold the whole window (a large scale, a small
     // screen), makes the window as large as it can be; its page then scrolls.
     void fitToScreen();

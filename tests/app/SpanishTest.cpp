@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace corvanta {
 namespace {
@@ -119,6 +120,41 @@ TEST(SpanishTest, EveryVisibleTextIsTranslatedAndFitsItsRoom) {
     }
     EXPECT_EQ(windows.app.meals().windowTitle(), "Planificador de comidas");
     EXPECT_EQ(windows.app.intro().windowTitle(), "Introducción");
+}
+
+TEST(SpanishTest, EachKindOfCaptionKeepsOneSizeAndFitsInSpainAndInMexico) {
+    std::map<QString, double> english;
+    {
+        Windows windows;
+        for (QWidget* control : windows.app.meals().findChildren<QWidget*>()) {
+            const QString kind = control->property(kCaptionKind).toString();
+            if (!kind.isEmpty()) {
+                english[kind] = control->font().pointSizeF();
+            }
+        }
+    }
+    EXPECT_EQ(english.size(), 4U) << "row labels, column headings, result captions, buttons";
+    for (const QLocale& locale :
+         {QLocale(QLocale::Spanish, QLocale::Spain), QLocale(QLocale::Spanish, QLocale::Mexico)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const Language language(locale);
+        Windows windows;
+        std::map<QString, std::set<double>> sizes;
+        for (QWidget* control : windows.app.meals().findChildren<QWidget*>()) {
+            const QString kind = control->property(kCaptionKind).toString();
+            if (kind.isEmpty()) {
+                continue;
+            }
+            SCOPED_TRACE(control->objectName().toStdString());
+            sizes[kind].insert(control->font().pointSizeF());
+            EXPECT_TRUE(captionFits(control)) << "cut at the edge of its room";
+            EXPECT_GE(control->font().pointSizeF(), kSmallestKindPoints);
+            EXPECT_LE(control->font().pointSizeF(), english.at(kind));
+        }
+        for (const auto& [kind, points] : sizes) {
+            EXPECT_EQ(points.size(), 1U) << kind.toStdString() << " in more than one size";
+        }
+    }
 }
 
 TEST(SpanishTest, ScreenReadersHearTheRowsInFullWords) {

@@ -493,8 +493,8 @@ def held_keys(desktop, program, processes, shots):
 
 def readme_pictures(desktop, program, processes, shots, spanish=False):
     """The README's pictures: the title screen, the planner with a day recalculated, the
-    planner over the background and its menu; in Spanish, the planner alone
-    (planner-window-es.png)."""
+    planner over the background and its menu; in Spanish, the title screen and the planner alone
+    (title-screen-es.png, planner-window-es.png)."""
     environment = {"LANGUAGE": "es", "LANG": "es_ES.UTF-8"} if spanish else {}
     intro_title = "Introducci.*" if spanish else "Introduction"  # xdotool and UTF-8
     meals_title = "Planificador de comidas" if spanish else "Meal Planner"
@@ -508,8 +508,7 @@ def readme_pictures(desktop, program, processes, shots, spanish=False):
         shot = Image.open(desktop.screenshot(os.path.join(shots, "screen.png"))).convert("RGB")
         shot.resize(scaled, Image.LANCZOS).save(os.path.join(shots, name))
 
-    if not spanish:
-        save_screen("title-screen.png")
+    save_screen("title-screen-es.png" if spanish else "title-screen.png")
     desktop.key("Return")
     meals = desktop.wait_window(meals_title)
     if not check(meals, "pictures: Enter opens the planner window"):
