@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado &apos;%1&apos;.</translation>
+        <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a calorie level.</source>
-        <translation>&apos;%1&apos; no es un nivel de calorías.</translation>
+        <translation>«%1» no es un nivel de calorías.</translation>
     </message>
     <message>
         <source>--pdf needs the name of the file to write.</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a paper.</source>
-        <translation>&apos;%1&apos; no es un papel.</translation>
+        <translation>«%1» no es un papel.</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
@@ -43,7 +43,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>Write that level&apos;s or plan&apos;s sheet, calculated as Calc does, to FILE as PDF.</source>
-        <translation>Escribe la hoja de ese nivel o de ese plan, calculada como lo hace Calcular, en FILE como PDF.</translation>
+        <translation>Escribe la hoja de ese nivel o de ese plan, calculada como lo hace Calcular, en ARCHIVO como PDF.</translation>
     </message>
     <message>
         <source>A plan file to open in the planner window.</source>
@@ -51,7 +51,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;: one plan opens at a time.</source>
-        <translation>Argumento inesperado &apos;%1&apos;: se abre un solo plan a la vez.</translation>
+        <translation>Argumento inesperado «%1»: se abre un solo plan a la vez.</translation>
     </message>
     <message>
         <source>--level and --plan do not go together: a sheet is of a built-in level or of a plan file.</source>
@@ -63,15 +63,15 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>A sheet needs --pdf FILE with --level KCAL or --plan PLAN.</source>
-        <translation>Una hoja necesita --pdf FILE con --level KCAL o --plan PLAN.</translation>
+        <translation>Una hoja necesita --pdf ARCHIVO con --level KCAL o --plan PLAN.</translation>
     </message>
     <message>
         <source>Allowed: --level KCAL with KCAL one of %1, or --plan PLAN; --pdf FILE or --summary FILE.pdf|FILE.csv; --paper a4 or --paper letter; one plan file to open. Run Corvanta --help for more.</source>
-        <translation>Valores permitidos: --level KCAL, con KCAL uno de %1, o --plan PLAN; --pdf FILE o --summary FILE.pdf|FILE.csv; --paper a4 o --paper letter; un archivo de plan para abrir. Ejecute Corvanta --help para saber más.</translation>
+        <translation>Valores permitidos: --level KCAL, con KCAL uno de %1, o --plan PLAN; --pdf ARCHIVO o --summary ARCHIVO.pdf|ARCHIVO.csv; --paper a4 o --paper letter; un archivo de plan para abrir. Ejecute Corvanta --help para saber más.</translation>
     </message>
     <message>
         <source>Write a summary of that level&apos;s or plan&apos;s figures per meal for a dietitian or doctor to FILE: a one-page PDF for a name ending in .pdf, a CSV table for one ending in .csv.</source>
-        <translation>Escribe en FILE un resumen de las cifras por comida de ese nivel o plan para el dietista o el médico: un PDF de una página para un nombre terminado en .pdf, una tabla CSV para uno terminado en .csv.</translation>
+        <translation>Escribe en ARCHIVO un resumen de las cifras por comida de ese nivel o plan para el dietista o el médico: un PDF de una página para un nombre terminado en .pdf, una tabla CSV para uno terminado en .csv.</translation>
     </message>
     <message>
         <source>--pdf and --summary do not go together: one file is written at a time.</source>
@@ -83,7 +83,23 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>&apos;%1&apos; is no summary file: its name ends in .pdf or .csv.</source>
-        <translation>&apos;%1&apos; no es un archivo de resumen: su nombre termina en .pdf o .csv.</translation>
+        <translation>«%1» no es un archivo de resumen: su nombre termina en .pdf o .csv.</translation>
+    </message>
+    <message>
+        <source>KCAL</source>
+        <translation>KCAL</translation>
+    </message>
+    <message>
+        <source>PLAN</source>
+        <translation>PLAN</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>PAPER</source>
+        <translation>PAPEL</translation>
     </message>
 </context>
 <context>
@@ -98,11 +114,11 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>Error = &apos;%1&apos;</source>
-        <translation>Error = &apos;%1&apos;</translation>
+        <translation>Error = «%1»</translation>
     </message>
     <message>
         <source>Select &apos;OK&apos; and the program will attempt to continue running.</source>
-        <translation>Elija &apos;Aceptar&apos; y el programa intentará seguir funcionando.</translation>
+        <translation>Elija «Aceptar» y el programa intentará seguir funcionando.</translation>
     </message>
     <message>
         <source>Error Message</source>
@@ -384,7 +400,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>Are you sure you want to EXIT the program</source>
-        <translation>¿Está seguro de que desea SALIR del programa?</translation>
+        <translation>¿Confirma que desea SALIR del programa?</translation>
     </message>
     <message>
         <source>The boxes are EMPTY !!!</source>
@@ -392,7 +408,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>Are you sure you are ready to print this?</source>
-        <translation>¿Está seguro de que desea imprimir esto?</translation>
+        <translation>¿Confirma que desea imprimir esto?</translation>
     </message>
     <message>
         <source>Print?</source>
@@ -723,6 +739,21 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     <message>
         <source>The summary could not be saved as %1: %2</source>
         <translation>No se pudo guardar el resumen como %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda de las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la información de la versión.</translation>
     </message>
 </context>
 <context>

@@ -4,9 +4,18 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <array>
 
 namespace corvanta {
 namespace {
+
+// Qt's own lines of the help, which Qt's catalogue of a language may lack: marked here, so that
+// the program's catalogue translates them too.
+[[maybe_unused]] constexpr std::array kQtHelpLines{
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+};
 
 QString levelList() {
     QStringList levels;
@@ -77,37 +86,37 @@ CommandLine readCommandLine(const QStringList& arguments) {
         QStringLiteral("level"),
         QCoreApplication::translate("CommandLine", "The daily calorie level of the sheet: %1.")
             .arg(levelList()),
-        QStringLiteral("KCAL"));
+        QCoreApplication::translate("CommandLine", "KCAL"));
     const QCommandLineOption plan(
         QStringLiteral("plan"),
         QCoreApplication::translate("CommandLine",
                                     "The plan file (.corvanta) of the sheet, instead of a level."),
-        QStringLiteral("PLAN"));
+        QCoreApplication::translate("CommandLine", "PLAN"));
     const QCommandLineOption pdf(
         QStringLiteral("pdf"),
         QCoreApplication::translate(
             "CommandLine", "Write that level's or plan's sheet, calculated as Calc does, to FILE "
                            "as PDF."),
-        QStringLiteral("FILE"));
+        QCoreApplication::translate("CommandLine", "FILE"));
     const QCommandLineOption summary(
         QStringLiteral("summary"),
         QCoreApplication::translate(
             "CommandLine", "Write a summary of that level's or plan's figures per meal for a "
                            "dietitian or doctor to FILE: a one-page PDF for a name ending in .pdf, "
                            "a CSV table for one ending in .csv."),
-        QStringLiteral("FILE"));
+        QCoreApplication::translate("CommandLine", "FILE"));
     const QCommandLineOption paper(
         QStringLiteral("paper"),
         QCoreApplication::translate(
             "CommandLine", "The paper of the sheet: a4 or letter. Without it, the locale's paper."),
-        QStringLiteral("PAPER"));
+        QCoreApplication::translate("CommandLine", "PAPER"));
     for (const QCommandLineOption& option : {level, plan, pdf, summary, paper}) {
         parser.addOption(option);
     }
     parser.addPositionalArgument(
-        QStringLiteral("PLAN"),
+        QCoreApplication::translate("CommandLine", "PLAN"),
         QCoreApplication::translate("CommandLine", "A plan file to open in the planner window."),
-        QStringLiteral("[PLAN]"));
+        QStringLiteral("[%1]").arg(QCoreApplication::translate("CommandLine", "PLAN")));
     if (!parser.parse(ownArguments(arguments))) {
         return mistake(parser.errorText());
     }

@@ -597,7 +597,7 @@ TEST(CommandLineProgramTest, SpeaksTheUsersLanguage) {
                      QStringLiteral("/tmp/never.pdf")},
                     spanish, QStringLiteral("es"));
     EXPECT_EQ(mistake.status, kArgumentMistake);
-    EXPECT_TRUE(mistake.err.contains(QStringLiteral("'1700' no es un nivel de calorías")))
+    EXPECT_TRUE(mistake.err.contains(QStringLiteral("«1700» no es un nivel de calorías")))
         << mistake.err.toStdString();
 
     QTemporaryDir dir;

@@ -203,8 +203,8 @@ TEST(SpanishTest, MessagesAndTheErrorReportSpeakSpanishAroundTheProgramsNames) {
     EXPECT_EQ(window.dialogs.shown[2].text,
               "Error 1001 en Sub UCalcBtn_Click() (Línea = 0)\n\r"
               "al ejecutar Corvanta.exe v1.00(Compilación )\n\r"
-              "Error = 'No es un número de porciones entre -32768 y 32767'\n\r"
-              "Elija 'Aceptar' y el programa intentará seguir funcionando.");
+              "Error = «No es un número de porciones entre -32768 y 32767»\n\r"
+              "Elija «Aceptar» y el programa intentará seguir funcionando.");
     EXPECT_EQ(window.dialogs.shown[3].caption, "¿Imprimir?");
 }
 
