@@ -41,7 +41,7 @@ QByteArray withReplaced(const char* from, const char* to) {
     QByteArray text(kLunchPlan);
     const qsizetype at = text.indexOf(from);
     EXPECT_GE(at, 0) << from;
-    return text.replace(at, qstrlen(from), to);
+    return text.replace(at, static_cast<qsizetype>(qstrlen(from)), to);
 }
 
 TEST(PlanFileTest, ReadsAPlanWrittenByHand) {

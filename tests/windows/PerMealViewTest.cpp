@@ -160,7 +160,7 @@ TEST_F(PerMealViewTest, TheUnitAndTargetsTravelWithThePlanFileAndTheViewFollowsA
     auto* unit = window->perMeal()->findChild<QComboBox*>("UnitBox");
     unit->setCurrentIndex(unit->findData(12));
     typeTarget(1, "5");
-    const QString path = dir.filePath("targets.corvanta");
+    QString path = dir.filePath("targets.corvanta");
     window->plans().setAskPath([&](PlanCommands::PathQuestion, const QString&) { return path; });
     ASSERT_TRUE(window->plans().save());
     EXPECT_FALSE(window->isWindowModified());

@@ -295,7 +295,7 @@ TEST_F(PlanCommandsTest, LeavingAChangedPlanAsksSaveDiscardOrCancel) {
 TEST_F(PlanCommandsTest, OpeningAnotherPlanAsksFirstAndCancelKeepsTheChanges) {
     saveLunchPlan();
     box("UAbreadTxtBx")->setText("6");
-    const QString other = dir.filePath("other.corvanta");
+    QString other = dir.filePath("other.corvanta");
     {
         MealsWindow second(dialogs, dialogs);
         second.findChild<QButtonGroup*>("OptBtn")->button(1)->click();
