@@ -600,15 +600,26 @@ TEST(CommandLineProgramTest, SpeaksTheUsersLanguage) {
     EXPECT_TRUE(mistake.err.contains(QStringLiteral("«1700» no es un nivel de calorías")))
         << mistake.err.toStdString();
 
+    // Spain's words over the Spanish of Mexico and Latin America, where Spain says otherwise.
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("hoja.pdf"));
-    const ProgramRun sheet = runCorvanta(
-        {QStringLiteral("--level"), QStringLiteral("1200"), QStringLiteral("--pdf"), pdf}, spanish,
-        QStringLiteral("es"));
-    EXPECT_EQ(sheet.status, 0) << sheet.err.toStdString();
-    const QString text = pdfText(pdf);
-    EXPECT_TRUE(text.contains(QStringLiteral("COLACIÓN"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Calorías: 1235"))) << text.toStdString();
+    struct Region {
+        const char* locale;
+        const char* snack;
+        const char* bread;
+    };
+    for (const Region& region : {Region{"es_ES.UTF-8", "MERIENDA", "Farináceos"},
+                                 Region{"es_MX.UTF-8", "COLACIÓN", "Almidones"}}) {
+        SCOPED_TRACE(region.locale);
+        const ProgramRun sheet = runCorvanta(
+            {QStringLiteral("--level"), QStringLiteral("1200"), QStringLiteral("--pdf"), pdf},
+            QString::fromLatin1(region.locale), QStringLiteral("es"));
+        EXPECT_EQ(sheet.status, 0) << sheet.err.toStdString();
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(region.snack))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(region.bread))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Calorías: 1235"))) << text.toStdString();
+    }
 }
 
 } // namespace

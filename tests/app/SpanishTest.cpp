@@ -157,21 +157,36 @@ TEST(SpanishTest, EachKindOfCaptionKeepsOneSizeAndFitsInSpainAndInMexico) {
     }
 }
 
-TEST(SpanishTest, ScreenReadersHearTheRowsInFullWords) {
-    const Language spanish(QLocale(QLocale::Spanish, QLocale::Spain));
-    Windows windows;
-    const std::pair<const char*, const char*> names[] = {
-        {"UALmilkTxtBx", "Usuario, Desayuno, Leche semidescremada"},
-        {"UASmilkTxtBx", "Usuario, Desayuno, Leche descremada"},
-        {"PAmilkTxtBx", "Programa, Desayuno, Leche descremada"},
+TEST(SpanishTest, ScreenReadersHearTheRowsInFullWordsInEachRegionsOwn) {
+    struct Case {
+        QLocale locale;
+        const char* lowFat;
+        const char* skim;
+        const char* caption;
     };
-    for (const auto& [box, name] : names) {
-        SCOPED_TRACE(box);
-        EXPECT_EQ(windows.app.meals().findChild<QLineEdit*>(box)->accessibleName(),
-                  QString::fromUtf8(name));
+    const Case cases[] = {
+        {QLocale(QLocale::Spanish, QLocale::Mexico), "Leche semidescremada", "Leche descremada",
+         "Leche descr."},
+        {QLocale(QLocale::Spanish, QLocale::Spain), "Leche semidesnatada", "Leche desnatada",
+         "Leche desn."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        const Language spanish(c.locale);
+        Windows windows;
+        const std::pair<const char*, std::string> names[] = {
+            {"UALmilkTxtBx", std::string("Usuario, Desayuno, ") + c.lowFat},
+            {"UASmilkTxtBx", std::string("Usuario, Desayuno, ") + c.skim},
+            {"PAmilkTxtBx", std::string("Programa, Desayuno, ") + c.skim},
+        };
+        for (const auto& [box, name] : names) {
+            SCOPED_TRACE(box);
+            EXPECT_EQ(windows.app.meals().findChild<QLineEdit*>(box)->accessibleName(),
+                      QString::fromStdString(name));
+        }
+        EXPECT_EQ(windows.app.meals().findChild<QLabel*>("UseSMLbl")->text(),
+                  QString::fromUtf8(c.caption));
     }
-    EXPECT_EQ(windows.app.meals().findChild<QLabel*>("UseSMLbl")->text(), "Leche descr.")
-        << "the caption stays as it fits";
 }
 
 TEST(SpanishTest, TheEnglishWindowsKeepTheirFontsAndCaptions) {
@@ -218,24 +233,32 @@ TEST(SpanishTest, TheSpanishSheetKeepsTheColumnsOfTheEnglishOne) {
         return window.printer.lines;
     };
     const std::vector<std::string> english = sheet();
-    const Language spanish(QLocale(QLocale::Spanish, QLocale::Spain));
-    const std::vector<std::string> translated = sheet();
-    ASSERT_EQ(translated.size(), english.size());
-    auto characters = [](const std::string& utf8) { return QString::fromStdString(utf8).size(); };
-    for (std::size_t i = 0; i < english.size(); ++i) {
-        SCOPED_TRACE(translated[i]);
-        const QString line = QString::fromStdString(translated[i]);
-        const QString original = QString::fromStdString(english[i]);
-        // Every row of blanks starts where the English one does; titles keep their indent.
-        EXPECT_EQ(line.indexOf(QLatin1Char('_')), original.indexOf(QLatin1Char('_')));
-        if (original.contains(QStringLiteral("Date:"))) {
-            EXPECT_EQ(characters(translated[i]), characters(english[i]));
+    // Spain's words, and those of Mexico and Latin America.
+    for (const auto& [locale, snack] :
+         {std::pair{QLocale(QLocale::Spanish, QLocale::Spain), "MERIENDA"},
+          std::pair{QLocale(QLocale::Spanish, QLocale::Mexico), "COLACIÓN"}}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const Language spanish(locale);
+        const std::vector<std::string> translated = sheet();
+        ASSERT_EQ(translated.size(), english.size());
+        auto characters = [](const std::string& utf8) {
+            return QString::fromStdString(utf8).size();
+        };
+        for (std::size_t i = 0; i < english.size(); ++i) {
+            SCOPED_TRACE(translated[i]);
+            const QString line = QString::fromStdString(translated[i]);
+            const QString original = QString::fromStdString(english[i]);
+            // Every row of blanks starts where the English one does; titles keep their indent.
+            EXPECT_EQ(line.indexOf(QLatin1Char('_')), original.indexOf(QLatin1Char('_')));
+            if (original.contains(QStringLiteral("Date:"))) {
+                EXPECT_EQ(characters(translated[i]), characters(english[i]));
+            }
         }
+        EXPECT_EQ(translated[1], "       Fecha: _______________  Calorías: 3010  Nombre: "
+                                 "_____________________");
+        EXPECT_NE(std::find(translated.begin(), translated.end(), std::string(33, ' ') + snack),
+                  translated.end());
     }
-    EXPECT_EQ(translated[1], "       Fecha: _______________  Calorías: 3010  Nombre: "
-                             "_____________________");
-    EXPECT_NE(std::find(translated.begin(), translated.end(), std::string(33, ' ') + "COLACIÓN"),
-              translated.end());
 }
 
 TEST(SpanishTest, TheDecimalCommaCountsWhereTheLocaleWritesOne) {

@@ -7,7 +7,9 @@ For each .ts file: extracts the texts of the sources into a copy of it with lupd
 `cmake --build build --target update_translations` does, and fails where any text of the
 program is not translated (new, unfinished or empty), where a translation stands for a text the
 program no longer has, or where a translation drops or adds a placeholder (%1, %2, ...) or a
-line break of its source.
+line break of its source. A region's catalogue (corvanta_es_ES.ts) is loaded over its
+language's (corvanta_es.ts) and holds only the words the region says otherwise: its other texts
+stay unfinished and empty, and the language's translation stands for them.
 """
 
 import os
@@ -47,6 +49,7 @@ def main():
             original = {(c.find("name").text, m.find("source").text)
                         for c in ET.parse(ts).getroot().iter("context")
                         for m in c.iter("message")}
+            regional = re.fullmatch(r"corvanta_[a-z]+_[A-Z]+\.ts", os.path.basename(ts))
             count = 0
             for context in ET.parse(copy).getroot().iter("context"):
                 name = context.find("name").text
@@ -58,6 +61,8 @@ def main():
                     kind = translation.get("type")
                     if (name, source) not in original:
                         problems.append(where + " is new to the program: translate it")
+                    elif regional and kind == "unfinished" and not translation.text:
+                        continue
                     elif kind in ("unfinished", "vanished", "obsolete") or not translation.text:
                         problems.append(where + " is not translated (%s)" % (kind or "empty"))
                     elif placeholders(source) != placeholders(translation.text):
