@@ -163,7 +163,11 @@ bool PlanCommands::modified() const {
 }
 
 void PlanCommands::showWhetherModified() {
-    window_.setWindowModified(modified());
+    // Set only when it changes: setting it renames the window, which screen readers hear of.
+    const bool changed = modified();
+    if (window_.isWindowModified() != changed) {
+        window_.setWindowModified(changed);
+    }
 }
 
 DayPlan PlanCommands::withCarbohydrate(DayPlan plan) const {
@@ -224,6 +228,9 @@ QString PlanCommands::askPath(PathQuestion question, const QString& suggested) c
     dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!opening) {
         dialog.setDefaultSuffix(QLatin1String(kPlanFileSuffix));
+    }
+    // Saving, the name the plan is saved under; opening, the plan's own file, where there is one.
+    if (!suggested.isEmpty()) {
         dialog.selectFile(QFileInfo(suggested).fileName());
     }
     // An existing file is replaced only when the user says so: the save dialog asks.

@@ -24,7 +24,8 @@ public:
 
     PlanCommands(MealsWindow& window, Dialogs& dialogs);
 
-    // Asks which plan to open, after the question about a kept plan's changes.
+    // Asks which plan to open, after the question about a kept plan's changes; the dialog
+    // starts at the kept plan's file.
     void open();
     // Opens the plan file at that path, after the question about a kept plan's changes: its
     // level, its counts and Calc's figures. A file that is not a plan is named in one message,

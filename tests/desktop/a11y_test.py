@@ -344,8 +344,8 @@ def save_as_pdf(planner):
 
 def save_and_open_plan(planner):
     """Ctrl+S saves the plan: the file dialog suggests a name in the home folder, Return saves,
-    and Orca says where the plan went. Ctrl+O opens it again, and Orca says which plan at which
-    level."""
+    and Orca says where the plan went. Ctrl+O starts at that file, Return opens it again, and
+    Orca says which plan at which level."""
     speech, desktop, words = planner.speech, planner.desktop, planner.words
     saved = os.path.join(planner.home, words["plan name"])
     desktop.key("ctrl+s")
@@ -358,9 +358,8 @@ def save_and_open_plan(planner):
         check(os.path.exists(saved), "the plan is in that file")
     desktop.key("ctrl+o")
     if check(desktop.wait_window(words["plan open dialog"]), "Ctrl+O asks which plan to open"):
+        # The dialog starts at the plan's own file: Return opens it again.
         time.sleep(1.0)
-        desktop.run("xdotool", "type", words["plan name"])
-        time.sleep(0.5)
         speech.set_mark()
         desktop.key("Return")
         check(speech.heard(words["plan opened"], SPEECH_DEADLINE),

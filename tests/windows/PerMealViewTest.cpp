@@ -91,6 +91,10 @@ TEST_F(PerMealViewTest, ScreenReadersFindEachFigureByItsMealAndColumn) {
     ASSERT_NE(cell->tableCellInterface(), nullptr);
     const auto rows = cell->tableCellInterface()->rowHeaderCells();
     const auto columns = cell->tableCellInterface()->columnHeaderCells();
+    // Qt hands out header cells it keeps nowhere: given to its registry, they go with it.
+    for (QAccessibleInterface* header : rows + columns) {
+        QAccessible::registerAccessibleInterface(header);
+    }
     ASSERT_EQ(rows.size(), 1);
     ASSERT_EQ(columns.size(), 1);
     EXPECT_EQ(rows[0]->text(QAccessible::Name), "Lunch");
