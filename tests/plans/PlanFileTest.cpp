@@ -227,6 +227,21 @@ TEST(PlanFileTest, ReadsOnlyARegularFileOfAtMostOneMebibyte) {
     }
 }
 
+TEST(PlanFileTest, TheDocumentedExampleIsAPlan) {
+    QFile documentation(QStringLiteral(CORVANTA_SOURCE_DIR "/docs/plan-file.md"));
+    ASSERT_TRUE(documentation.open(QIODevice::ReadOnly));
+    const QByteArray text = documentation.readAll();
+    const qsizetype start = text.indexOf("```json\n") + 8;
+    const qsizetype end = text.indexOf("```", start);
+    ASSERT_GT(start, 8);
+    const PlanReading reading = planFromJson(text.mid(start, end - start));
+    ASSERT_TRUE(reading.plan) << reading.problem.toStdString();
+    EXPECT_EQ(reading.plan->level, 4);
+    EXPECT_EQ(reading.plan->count(MealSlot::Lunch, FoodGroup::Bread), 3);
+    EXPECT_EQ(reading.plan->carbUnitGrams, 15);
+    EXPECT_EQ(reading.plan->carbTargetHalves[1], 9);
+}
+
 TEST(PlanFileTest, TheMessageNamesTheFileAndTheProblem) {
     EXPECT_EQ(cannotOpenPlanMessage(QStringLiteral("/home/ana/lunch.corvanta"),
                                     QStringLiteral("the file is empty.")),
