@@ -764,15 +764,15 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>L Meat</source>
-        <translation>C. magra</translation>
+        <translation>Carne magra</translation>
     </message>
     <message>
         <source>M Meat</source>
-        <translation>C. semigr.</translation>
+        <translation>Carne semigrasa</translation>
     </message>
     <message>
         <source>H Meat</source>
-        <translation>C. grasosa</translation>
+        <translation>Carne grasosa</translation>
     </message>
     <message>
         <source>Vegies</source>
@@ -784,15 +784,15 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>S Milk</source>
-        <translation>L. descr.</translation>
+        <translation>Leche descremada</translation>
     </message>
     <message>
         <source>L Milk</source>
-        <translation>L. semid.</translation>
+        <translation>Leche semidescremada</translation>
     </message>
     <message>
         <source>W Milk</source>
-        <translation>L. entera</translation>
+        <translation>Leche entera</translation>
     </message>
     <message>
         <source>Fats</source>

@@ -776,7 +776,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>H Meat</source>
-        <translation>C. grasa</translation>
+        <translation>Carne grasa</translation>
     </message>
     <message>
         <source>Vegies</source>
@@ -788,11 +788,11 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>S Milk</source>
-        <translation>L. desn.</translation>
+        <translation>Leche desnatada</translation>
     </message>
     <message>
         <source>L Milk</source>
-        <translation type="unfinished"></translation>
+        <translation>Leche semidesnatada</translation>
     </message>
     <message>
         <source>W Milk</source>

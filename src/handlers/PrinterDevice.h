@@ -17,6 +17,10 @@ public:
     // Prints the text and stays on the line: the next text continues right after it.
     virtual void print(std::string_view text) = 0;
     virtual void endDoc() = 0;
+    // The widest line the document will have, in characters, given before its first text: a
+    // device that lays out a page narrows its type so that such a line fits. The English sheet
+    // is 78 characters wide; a language with longer food-group names widens its label column.
+    virtual void setLineWidth(int characters) { static_cast<void>(characters); }
 };
 
 } // namespace corvanta

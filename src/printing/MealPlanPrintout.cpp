@@ -44,10 +44,21 @@ std::size_t characters(std::string_view utf8) {
     return count;
 }
 
-// The group's label right-aligned in ten columns, followed by `blanks` blanks.
+// The width of the label column: ten characters, or the longest label of the user's language
+// where it is longer (labels are written out in full).
+std::size_t labelWidth() {
+    std::size_t widest = kLabelWidth;
+    for (FoodGroup group : kFoodGroups) {
+        widest = std::max(widest, characters(translate("Sheet", printLabel(group).data())));
+    }
+    return widest;
+}
+
+// The group's label right-aligned in the label column, followed by `blanks` blanks.
 std::string servingText(FoodGroup group, int blanks) {
     const std::string label = translate("Sheet", printLabel(group).data());
-    std::string text(kLabelWidth - std::min(characters(label), kLabelWidth), ' ');
+    const std::size_t width = labelWidth();
+    std::string text(width - std::min(characters(label), width), ' ');
     text += label;
     for (int i = 0; i < blanks; ++i) {
         text += ' ';
@@ -62,7 +73,7 @@ std::string twoMoreBlanks() {
 }
 
 std::string continuationLine() {
-    return std::string(kLabelWidth, ' ') + twoMoreBlanks();
+    return std::string(labelWidth(), ' ') + twoMoreBlanks();
 }
 
 } // namespace
@@ -85,6 +96,9 @@ void MealPlanPrintout::Print_Click() {
 void MealPlanPrintout::printSheet() {
     ErrorTrap trap(dialogs_, program_, "Sub Print_Click()");
     trap.step([&] { printer_.setFontSize(kSheetFontPoints); });
+    // The widest line: the label column and four blanks.
+    trap.step(
+        [&] { printer_.setLineWidth(static_cast<int>(labelWidth() + 4 * (kBlank.size() + 1))); });
     trap.step([&] { printer_.printLine("\r"); });
     trap.step([&] {
         printer_.print(translate("Sheet", kHeaderStart) +

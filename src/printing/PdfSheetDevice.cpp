@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <algorithm>
 
 namespace corvanta {
 namespace {
@@ -70,17 +71,23 @@ void PdfSheetDevice::fitFont() {
     if (!painter_.isActive()) {
         return;
     }
-    // At 13.8 pt a fixed-pitch line of 78 characters is wider than A4 or Letter paper: keep the
-    // size, and narrow the face just enough that every line fits between the margins.
+    // At 13.8 pt a fixed-pitch line of 78 characters (more where a language writes its labels
+    // out in longer words) is wider than A4 or Letter paper: keep the size, and narrow the face
+    // just enough that every line fits between the margins.
     QPaintDevice* device = painter_.device();
     const double available = painter_.viewport().width();
-    const double needed = kSheetColumns * QFontMetricsF(font_, device).horizontalAdvance('M');
+    const double needed = lineWidth_ * QFontMetricsF(font_, device).horizontalAdvance('M');
     if (needed > available) {
         font_.setStretch(static_cast<int>(100.0 * available / needed));
     }
     painter_.setFont(font_);
     pitchPoints_ =
         QFontMetricsF(font_, device).horizontalAdvance('M') * 72.0 / device->logicalDpiX();
+}
+
+void PdfSheetDevice::setLineWidth(int characters) {
+    lineWidth_ = std::max(characters, kSheetColumns);
+    fitFont();
 }
 
 void PdfSheetDevice::setFontSize(double points) {

@@ -14,6 +14,9 @@ class QPdfWriter;
 
 namespace corvanta {
 
+// The widest line of the English sheet, in characters: a serving line with four blanks.
+inline constexpr int kSheetColumns = 78;
+
 class SheetDestination;
 
 // The printer device on Qt. A document is laid out as PDF in memory (a fixed-pitch face, so that
@@ -30,6 +33,7 @@ public:
     ~PdfSheetDevice() override;
 
     void setFontSize(double points) override;
+    void setLineWidth(int characters) override;
     void printLine(std::string_view text) override;
     void print(std::string_view text) override;
     void endDoc() override;
@@ -54,6 +58,7 @@ private:
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
     double fontPoints_ = 12;
+    int lineWidth_ = kSheetColumns;
     QFont font_;
     double pitchPoints_ = 0;
     double x_ = 0;
@@ -62,8 +67,5 @@ private:
 
 // The fixed-pitch face of the printed sheet.
 QFont sheetFont(double points);
-
-// The widest line of the sheet, in characters: a serving line with four blanks.
-inline constexpr int kSheetColumns = 78;
 
 } // namespace corvanta

@@ -584,6 +584,48 @@ TEST(CommandLineProgramTest, HelpVersionAndNoDisplaySayTheirPiece) {
     EXPECT_TRUE(windows.err.contains(QLatin1String("xvfb-run")));
 }
 
+TEST(CommandLineProgramTest, ASheetInFullWordsStillFitsItsPaper) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    auto blanks = [](const QString& text) {
+        return text.count(QRegularExpression(QStringLiteral("(?<!_)_{16}(?!_)")));
+    };
+    const ProgramRun english = runCorvanta(
+        {QStringLiteral("--level"), QStringLiteral("3000"), QStringLiteral("--pdf"), pdf},
+        QStringLiteral("en_US.UTF-8"));
+    ASSERT_EQ(english.status, 0);
+    const qsizetype englishBlanks = blanks(pdfText(pdf));
+    ASSERT_GT(englishBlanks, 40);
+    for (const char* locale : {"es_MX.UTF-8", "es_ES.UTF-8"}) {
+        for (const char* paper : {"a4", "letter"}) {
+            SCOPED_TRACE(std::string(locale) + " " + paper);
+            const ProgramRun run = runCorvanta({QStringLiteral("--level"), QStringLiteral("3000"),
+                                                QStringLiteral("--pdf"), pdf,
+                                                QStringLiteral("--paper"), QLatin1String(paper)},
+                                               QLatin1String(locale), QStringLiteral("es"));
+            ASSERT_EQ(run.status, 0) << run.err.toStdString();
+            EXPECT_EQ(blanks(pdfText(pdf)), englishBlanks) << "every serving has its blank";
+            // Every word lies within the page, the right margin included.
+            QProcess boxes;
+            boxes.start(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+            boxes.waitForFinished(30000);
+            const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
+            const double width = QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\""))
+                                     .match(html)
+                                     .captured(1)
+                                     .toDouble();
+            ASSERT_GT(width, 500);
+            double rightmost = 0;
+            auto words = QRegularExpression(QStringLiteral("xMax=\"([0-9.]+)\"")).globalMatch(html);
+            while (words.hasNext()) {
+                rightmost = std::max(rightmost, words.next().captured(1).toDouble());
+            }
+            EXPECT_LT(rightmost, width - 20) << "the widest line ends inside the margin";
+        }
+    }
+}
+
 TEST(CommandLineProgramTest, SpeaksTheUsersLanguage) {
     const QString spanish = QStringLiteral("es_ES.UTF-8");
     const ProgramRun help = runCorvanta({QStringLiteral("--help")}, spanish, QStringLiteral("es"));

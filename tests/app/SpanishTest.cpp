@@ -223,7 +223,7 @@ TEST(SpanishTest, MessagesAndTheErrorReportSpeakSpanishAroundTheProgramsNames) {
     EXPECT_EQ(window.dialogs.shown[3].caption, "¿Imprimir?");
 }
 
-TEST(SpanishTest, TheSpanishSheetKeepsTheColumnsOfTheEnglishOne) {
+TEST(SpanishTest, TheSpanishSheetWritesItsLabelsInFullInOneColumn) {
     auto sheet = [] {
         test::PrintingPlannerWindow window;
         window.chooseLevel(10);
@@ -233,31 +233,47 @@ TEST(SpanishTest, TheSpanishSheetKeepsTheColumnsOfTheEnglishOne) {
         return window.printer.lines;
     };
     const std::vector<std::string> english = sheet();
-    // Spain's words, and those of Mexico and Latin America.
-    for (const auto& [locale, snack] :
-         {std::pair{QLocale(QLocale::Spanish, QLocale::Spain), "MERIENDA"},
-          std::pair{QLocale(QLocale::Spanish, QLocale::Mexico), "COLACIÓN"}}) {
-        SCOPED_TRACE(locale.name().toStdString());
-        const Language spanish(locale);
+    // Spain's words, and those of Mexico and Latin America; the longest label sets the column.
+    struct Region {
+        QLocale locale;
+        const char* snack;
+        const char* skim;
+        qsizetype labelColumn;
+    };
+    for (const Region& region : {Region{QLocale(QLocale::Spanish, QLocale::Spain), "MERIENDA",
+                                        "Leche desnatada", qsizetype{19}},
+                                 Region{QLocale(QLocale::Spanish, QLocale::Mexico), "COLACIÓN",
+                                        "Leche descremada", qsizetype{20}}}) {
+        SCOPED_TRACE(region.locale.name().toStdString());
+        const Language spanish(region.locale);
         const std::vector<std::string> translated = sheet();
         ASSERT_EQ(translated.size(), english.size());
-        auto characters = [](const std::string& utf8) {
-            return QString::fromStdString(utf8).size();
-        };
         for (std::size_t i = 0; i < english.size(); ++i) {
             SCOPED_TRACE(translated[i]);
             const QString line = QString::fromStdString(translated[i]);
             const QString original = QString::fromStdString(english[i]);
-            // Every row of blanks starts where the English one does; titles keep their indent.
-            EXPECT_EQ(line.indexOf(QLatin1Char('_')), original.indexOf(QLatin1Char('_')));
-            if (original.contains(QStringLiteral("Date:"))) {
-                EXPECT_EQ(characters(translated[i]), characters(english[i]));
+            // A serving line's blanks start after the label column, as many as in English.
+            // (Blanks are runs of 16; the notes lines are one long run.)
+            if (original.contains(QString(16, QLatin1Char('_'))) &&
+                !original.contains(QString(17, QLatin1Char('_')))) {
+
+                EXPECT_EQ(line.indexOf(QLatin1Char('_')), region.labelColumn + 1);
+                EXPECT_EQ(line.count(QStringLiteral("________________")),
+                          original.count(QStringLiteral("________________")));
             }
         }
         EXPECT_EQ(translated[1], "       Fecha: _______________  Calorías: 3010  Nombre: "
                                  "_____________________");
-        EXPECT_NE(std::find(translated.begin(), translated.end(), std::string(33, ' ') + snack),
-                  translated.end());
+        EXPECT_NE(
+            std::find(translated.begin(), translated.end(), std::string(33, ' ') + region.snack),
+            translated.end());
+        EXPECT_NE(std::find_if(translated.begin(), translated.end(),
+                               [&region](const std::string& line) {
+                                   return QString::fromStdString(line).trimmed().startsWith(
+                                       QString::fromUtf8(region.skim) + QLatin1Char(' '));
+                               }),
+                  translated.end())
+            << "the label written out in full";
     }
 }
 
