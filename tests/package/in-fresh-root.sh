@@ -36,12 +36,19 @@ echo "plan file type: $type, opened by $handler"
 [ "$handler" = org.corvanta.Corvanta.desktop ] || { echo "no desktop entry opens plan files"; exit 1; }
 # As a file manager opens it: the desktop entry's command with the file; the plan comes up
 # once the title screen is answered.
+# Return is pressed again while the title screen is still up: on a busy machine the first press
+# may come before the window takes keys. Deadlines only so that nothing hangs.
 xvfb-run -a -s "-screen 0 1280x800x24" sh -c '
     Corvanta /tmp/lunch-plan.corvanta >/tmp/corvanta.log 2>&1 &
     program=$!
-    intro=$(timeout 30 xdotool search --sync --onlyvisible --name "^Introduction$" | head -n 1)
-    [ -n "$intro" ] && xdotool windowfocus --sync "$intro" key Return
-    found=$(timeout 30 xdotool search --sync --onlyvisible --name "^lunch-plan.corvanta - " | head -n 1)
+    found=
+    for attempt in $(seq 60); do
+        found=$(xdotool search --onlyvisible --name "^lunch-plan.corvanta - " 2>/dev/null | head -n 1)
+        [ -n "$found" ] && break
+        intro=$(xdotool search --onlyvisible --name "^Introduction$" 2>/dev/null | head -n 1)
+        [ -n "$intro" ] && xdotool windowfocus --sync "$intro" key Return 2>/dev/null
+        sleep 1
+    done
     kill "$program" 2>/dev/null || true
     [ -n "$found" ] || { cat /tmp/corvanta.log; echo "the plan did not open in the fresh root"; exit 1; }
     echo "plan opened in the fresh root"
