@@ -34,7 +34,7 @@
     <message>
         <source>Corvanta plans a day&apos;s meals in standard servings of food groups.
 Without options it opens its windows; given a plan file (.corvanta), it opens that plan once the title screen is answered. With --level or --plan and --pdf it writes the printed sheet of a built-in plan or of a plan file to a PDF file, with no window and no display needed.</source>
-        <translation>Corvanta planifica las comidas del día en porciones estándar de grupos de alimentos.
+        <translation>Corvanta planifica las comidas del día en equivalentes de grupos de alimentos.
 Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese plan una vez respondida la pantalla de presentación. Con --level o --plan y --pdf escribe la hoja impresa de un plan incorporado o de un archivo de plan en un archivo PDF, sin ventanas y sin necesidad de pantalla.</translation>
     </message>
     <message>
@@ -129,7 +129,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     <name>Failure</name>
     <message>
         <source>Not a number of servings from -32768 to 32767</source>
-        <translation>No es un número de porciones entre -32768 y 32767</translation>
+        <translation>No es un número de equivalentes entre -32768 y 32767</translation>
     </message>
     <message>
         <source>Division by zero: the day has no calories</source>
@@ -152,19 +152,19 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     <name>FoodGroup</name>
     <message>
         <source>Bread/Starch</source>
-        <translation>Almidones</translation>
+        <translation>Cereales</translation>
     </message>
     <message>
         <source>Meat, Lean</source>
-        <translation>Carne magra</translation>
+        <translation>AOA bajo grasa</translation>
     </message>
     <message>
         <source>Meat, Med Fat</source>
-        <translation>Carne semigrasa</translation>
+        <translation>AOA mod. grasa</translation>
     </message>
     <message>
         <source>Meat, High Fat</source>
-        <translation>Carne grasosa</translation>
+        <translation>AOA alto grasa</translation>
     </message>
     <message>
         <source>Vegetable</source>
@@ -172,7 +172,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>Fruit</source>
-        <translation>Fruta</translation>
+        <translation>Frutas</translation>
     </message>
     <message>
         <source>Milk, Skim</source>
@@ -188,7 +188,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>Fats</source>
-        <translation>Grasa</translation>
+        <translation>Aceites y grasas</translation>
     </message>
 </context>
 <context>
@@ -249,11 +249,11 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>Program</source>
-        <translation>Programa</translation>
+        <translation>Plan sugerido</translation>
     </message>
     <message>
         <source>User</source>
-        <translation>Usuario</translation>
+        <translation>Su plan</translation>
     </message>
     <message>
         <source>Breakfast</source>
@@ -301,7 +301,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>UnDo</source>
-        <translation>Volver</translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Meal Planner</source>
@@ -309,7 +309,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>User grid back to the plan. %1</source>
-        <translation>La cuadrícula Usuario vuelve al plan. %1</translation>
+        <translation>Su plan vuelve al plan sugerido. %1</translation>
     </message>
     <message>
         <source>Print to…</source>
@@ -353,7 +353,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>Works out the day&apos;s totals and calories from the User grid (F9).</source>
-        <translation>Calcula los totales y las calorías del día a partir de la cuadrícula Usuario (F9).</translation>
+        <translation>Calcula los totales y las calorías del día a partir de «Su plan» (F9).</translation>
     </message>
     <message>
         <source>Brings back the plan of the chosen level (Ctrl+R).</source>
@@ -361,7 +361,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>%1 holds no number of servings; its day total was not changed. %2</source>
-        <translation>%1 no contiene un número de porciones; su total del día no cambió. %2</translation>
+        <translation>%1 no contiene un número de equivalentes; su total del día no cambió. %2</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -416,11 +416,11 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>The plan was not saved: the %1 box of %2 holds no number of servings.</source>
-        <translation>El plan no se guardó: la casilla %1 de %2 no contiene un número de porciones.</translation>
+        <translation>El plan no se guardó: la casilla %1 de %2 no contiene un número de equivalentes.</translation>
     </message>
     <message>
         <source>The summary was not made: the %1 box of %2 holds no number of servings.</source>
-        <translation>El resumen no se hizo: la casilla %1 de %2 no contiene un número de porciones.</translation>
+        <translation>El resumen no se hizo: la casilla %1 de %2 no contiene un número de equivalentes.</translation>
     </message>
 </context>
 <context>
@@ -463,7 +463,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>Type each meal&apos;s target in the Target column; leave it empty for none. The figures follow a level chosen, Calc and UnDo.</source>
-        <translation>Escriba la meta de cada comida en la columna Meta; déjela vacía si no tiene. Las cifras se actualizan al elegir un nivel, con Calcular y con Volver.</translation>
+        <translation>Escriba la meta de cada comida en la columna Meta; déjela vacía si no tiene. Las cifras se actualizan al elegir un nivel, con Calcular y con Deshacer.</translation>
     </message>
     <message>
         <source>kcal</source>
@@ -760,19 +760,19 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     <name>Sheet</name>
     <message>
         <source>Bread</source>
-        <translation>Almidones</translation>
+        <translation>Cereales y tubérculos</translation>
     </message>
     <message>
         <source>L Meat</source>
-        <translation>Carne magra</translation>
+        <translation>AOA bajo en grasa</translation>
     </message>
     <message>
         <source>M Meat</source>
-        <translation>Carne semigrasa</translation>
+        <translation>AOA moderado en grasa</translation>
     </message>
     <message>
         <source>H Meat</source>
-        <translation>Carne grasosa</translation>
+        <translation>AOA alto en grasa</translation>
     </message>
     <message>
         <source>Vegies</source>
@@ -780,7 +780,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>Fruit</source>
-        <translation>Fruta</translation>
+        <translation>Frutas</translation>
     </message>
     <message>
         <source>S Milk</source>
@@ -796,7 +796,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>Fats</source>
-        <translation>Grasa</translation>
+        <translation>Aceites y grasas</translation>
     </message>
     <message>
         <source>        Date: _______________  Calories: </source>
@@ -902,19 +902,19 @@ Se imprimirá cuando la impresora pueda volver a imprimir. Para descartarla, can
     <name>SpokenFoodGroup</name>
     <message>
         <source>Bread/Starch</source>
-        <translation>Almidones</translation>
+        <translation>Cereales y tubérculos</translation>
     </message>
     <message>
         <source>Meat, Lean</source>
-        <translation>Carne magra</translation>
+        <translation>Alimentos de origen animal, bajo aporte de grasa</translation>
     </message>
     <message>
         <source>Meat, medium-fat</source>
-        <translation>Carne semigrasa</translation>
+        <translation>Alimentos de origen animal, moderado aporte de grasa</translation>
     </message>
     <message>
         <source>Meat, high-fat</source>
-        <translation>Carne grasosa</translation>
+        <translation>Alimentos de origen animal, alto aporte de grasa</translation>
     </message>
     <message>
         <source>Vegetable</source>
@@ -922,7 +922,7 @@ Se imprimirá cuando la impresora pueda volver a imprimir. Para descartarla, can
     </message>
     <message>
         <source>Fruit</source>
-        <translation>Fruta</translation>
+        <translation>Frutas</translation>
     </message>
     <message>
         <source>Milk, Skim</source>
@@ -938,7 +938,7 @@ Se imprimirá cuando la impresora pueda volver a imprimir. Para descartarla, can
     </message>
     <message>
         <source>Fats</source>
-        <translation>Grasa</translation>
+        <translation>Aceites y grasas</translation>
     </message>
 </context>
 <context>
@@ -973,7 +973,7 @@ Se imprimirá cuando la impresora pueda volver a imprimir. Para descartarla, can
     </message>
     <message>
         <source>Servings per meal</source>
-        <translation>Porciones por comida</translation>
+        <translation>Equivalentes por comida</translation>
     </message>
     <message>
         <source>Food group</source>

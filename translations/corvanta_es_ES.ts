@@ -156,11 +156,11 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>Meat, Lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Carne magra</translation>
     </message>
     <message>
         <source>Meat, Med Fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Carne semigrasa</translation>
     </message>
     <message>
         <source>Meat, High Fat</source>
@@ -188,7 +188,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>Fats</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasas</translation>
     </message>
 </context>
 <context>
@@ -768,11 +768,11 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>L Meat</source>
-        <translation type="unfinished"></translation>
+        <translation>Carne magra</translation>
     </message>
     <message>
         <source>M Meat</source>
-        <translation type="unfinished"></translation>
+        <translation>Carne semigrasa</translation>
     </message>
     <message>
         <source>H Meat</source>
@@ -800,7 +800,7 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
     </message>
     <message>
         <source>Fats</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasas</translation>
     </message>
     <message>
         <source>        Date: _______________  Calories: </source>
@@ -904,11 +904,11 @@ It prints once the printer can print again. To drop it, cancel the job in the sy
     </message>
     <message>
         <source>Meat, Lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Carne magra</translation>
     </message>
     <message>
         <source>Meat, medium-fat</source>
-        <translation type="unfinished"></translation>
+        <translation>Carne semigrasa</translation>
     </message>
     <message>
         <source>Meat, high-fat</source>
@@ -936,7 +936,7 @@ It prints once the printer can print again. To drop it, cancel the job in the sy
     </message>
     <message>
         <source>Fats</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasas</translation>
     </message>
 </context>
 <context>

@@ -651,7 +651,7 @@ TEST(CommandLineProgramTest, SpeaksTheUsersLanguage) {
         const char* bread;
     };
     for (const Region& region : {Region{"es_ES.UTF-8", "MERIENDA", "Farináceos"},
-                                 Region{"es_MX.UTF-8", "COLACIÓN", "Almidones"}}) {
+                                 Region{"es_MX.UTF-8", "COLACIÓN", "Cereales y tubérculos"}}) {
         SCOPED_TRACE(region.locale);
         const ProgramRun sheet = runCorvanta(
             {QStringLiteral("--level"), QStringLiteral("1200"), QStringLiteral("--pdf"), pdf},

@@ -175,9 +175,9 @@ TEST(SpanishTest, ScreenReadersHearTheRowsInFullWordsInEachRegionsOwn) {
         const Language spanish(c.locale);
         Windows windows;
         const std::pair<const char*, std::string> names[] = {
-            {"UALmilkTxtBx", std::string("Usuario, Desayuno, ") + c.lowFat},
-            {"UASmilkTxtBx", std::string("Usuario, Desayuno, ") + c.skim},
-            {"PAmilkTxtBx", std::string("Programa, Desayuno, ") + c.skim},
+            {"UALmilkTxtBx", std::string("Su plan, Desayuno, ") + c.lowFat},
+            {"UASmilkTxtBx", std::string("Su plan, Desayuno, ") + c.skim},
+            {"PAmilkTxtBx", std::string("Plan sugerido, Desayuno, ") + c.skim},
         };
         for (const auto& [box, name] : names) {
             SCOPED_TRACE(box);
@@ -218,7 +218,7 @@ TEST(SpanishTest, MessagesAndTheErrorReportSpeakSpanishAroundTheProgramsNames) {
     EXPECT_EQ(window.dialogs.shown[2].text,
               "Error 1001 en Sub UCalcBtn_Click() (Línea = 0)\n\r"
               "al ejecutar Corvanta.exe v1.00(Compilación )\n\r"
-              "Error = «No es un número de porciones entre -32768 y 32767»\n\r"
+              "Error = «No es un número de equivalentes entre -32768 y 32767»\n\r"
               "Elija «Aceptar» y el programa intentará seguir funcionando.");
     EXPECT_EQ(window.dialogs.shown[3].caption, "¿Imprimir?");
 }
@@ -243,7 +243,7 @@ TEST(SpanishTest, TheSpanishSheetWritesItsLabelsInFullInOneColumn) {
     for (const Region& region : {Region{QLocale(QLocale::Spanish, QLocale::Spain), "MERIENDA",
                                         "Leche desnatada", qsizetype{19}},
                                  Region{QLocale(QLocale::Spanish, QLocale::Mexico), "COLACIÓN",
-                                        "Leche descremada", qsizetype{20}}}) {
+                                        "Leche descremada", qsizetype{21}}}) {
         SCOPED_TRACE(region.locale.name().toStdString());
         const Language spanish(region.locale);
         const std::vector<std::string> translated = sheet();

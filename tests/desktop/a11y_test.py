@@ -68,13 +68,13 @@ WORDS = {
         "intro": "Introducci.*", "intro title": "Introducción",
         "planner": "Planificador de comidas", "planner title": "Planificador de comidas",
         "print": "Imprimir",
-        "program 1385": r"Programa: 1385 calorías",
-        "program first cell": r"Programa, Desayuno, Almidones",
-        "user total": r"Usuario, Total, Almidones",
-        "user first box": "Usuario, Desayuno, Almidones",
-        "user second row": r"Usuario, Desayuno, Carne magra",
-        "no count": r"Usuario, Desayuno, Almidones no contiene un número de porciones; su total "
-                    r"del día no cambió",
+        "program 1385": r"Plan sugerido: 1385 calorías",
+        "program first cell": r"Plan sugerido, Desayuno, Cereales y tubérculos",
+        "user total": r"Su plan, Total, Cereales y tubérculos",
+        "user first box": "Su plan, Desayuno, Cereales y tubérculos",
+        "user second row": r"Su plan, Desayuno, Alimentos de origen animal, bajo aporte de grasa",
+        "no count": r"Su plan, Desayuno, Cereales y tubérculos no contiene un número de "
+                    r"equivalentes; su total del día no cambió",
         "calc": "Calcular",
         "error": "Mensaje de error",
         "save dialog": "Guardar la hoja del plan de comidas como PDF",
@@ -85,8 +85,8 @@ WORDS = {
         "plan name": "plan-de-comidas-1400kcal.corvanta", "plan saved": r"El plan se guardó como ",
         "plan opened": r"Plan abierto: plan-de-comidas-1400kcal, 1400 kcal",
         "per meal": r"Por comida", "per meal table": "Cifras por comida", "lunch": "Comida",
-        "user 1385": r"Usuario: 1385 calorías",
-        "back to plan": r"La cuadrícula Usuario vuelve al plan\. Programa: 1385 calorías",
+        "user 1385": r"Su plan: 1385 calorías",
+        "back to plan": r"Su plan vuelve al plan sugerido\. Plan sugerido: 1385 calorías",
     },
 }
 

@@ -36,7 +36,7 @@ def main():
             copy = os.path.join(scratch, os.path.basename(ts))
             shutil.copy(ts, copy)
             done = subprocess.run([lupdate, "-no-obsolete", "-locations", "none",
-                                   "-tr-function-alias",
+                                   "-disable-heuristic", "sametext", "-tr-function-alias",
                                    "QT_TRANSLATE_NOOP+=CORVANTA_MARK_TEXT",
                                    "-extensions", "cpp,h", sources, "-ts", copy],
                                   capture_output=True, text=True)
