@@ -9,7 +9,8 @@ Scenarios:
                   front of the planner, Done ending the program with status 0.
   cancel          openbox: Cancel in an error report ends the program with status 0.
   pictures        openbox: the README's pictures, into SHOTS_DIR (docs/).
-  pictures-es     openbox: the README's picture of the planner in Spanish.
+  pictures-LOCALE openbox: the README's pictures of the title screen and the planner in
+                  another language: es_MX, es_ES, pt_BR, fr_FR or fr_CA.
   plan-file       openbox: a plan file named on the command line opens once the title screen
                   is answered; the title names it and marks a change; Ctrl+S saves it; F10
                   opens the menu; Done with a change asks Save, Discard or Cancel.
@@ -491,13 +492,24 @@ def held_keys(desktop, program, processes, shots):
         check(status == 0, "held-keys: Yes ends the program with status 0 (%s)" % status)
 
 
-def readme_pictures(desktop, program, processes, shots, spanish=False):
+# The languages the README shows, by locale: the catalogue's language, and the title screen's
+# and the planner's titles as xdotool matches them (its patterns and UTF-8 do not mix).
+PICTURE_LANGUAGES = {
+    "es_MX": ("es", "Introducci.*", "Planificador de comidas"),
+    "es_ES": ("es", "Introducci.*", "Planificador de comidas"),
+    "pt_BR": ("pt", "Apresenta.*", "Planejador de refei.*"),
+    "fr_FR": ("fr", "Pr.*sentation", "Planificateur de repas"),
+    "fr_CA": ("fr", "Pr.*sentation", "Planificateur de repas"),
+}
+
+
+def readme_pictures(desktop, program, processes, shots, locale=None):
     """The README's pictures: the title screen, the planner with a day recalculated, the
-    planner over the background and its menu; in Spanish, the title screen and the planner alone
-    (title-screen-es.png, planner-window-es.png)."""
-    environment = {"LANGUAGE": "es", "LANG": "es_ES.UTF-8"} if spanish else {}
-    intro_title = "Introducci.*" if spanish else "Introduction"  # xdotool and UTF-8
-    meals_title = "Planificador de comidas" if spanish else "Meal Planner"
+    planner over the background and its menu; in another language, the title screen and the
+    planner alone (title-screen-LOCALE.png, planner-window-LOCALE.png)."""
+    language, intro_title, meals_title = PICTURE_LANGUAGES.get(
+        locale, (None, "Introduction", "Meal Planner"))
+    environment = {"LANGUAGE": language, "LANG": locale + ".UTF-8"} if locale else {}
     start_program(processes, desktop, program, environment)
     if not check(desktop.wait_window(intro_title), "pictures: the title screen shows"):
         return
@@ -508,7 +520,8 @@ def readme_pictures(desktop, program, processes, shots, spanish=False):
         shot = Image.open(desktop.screenshot(os.path.join(shots, "screen.png"))).convert("RGB")
         shot.resize(scaled, Image.LANCZOS).save(os.path.join(shots, name))
 
-    save_screen("title-screen-es.png" if spanish else "title-screen.png")
+    suffix = "-" + locale if locale else ""
+    save_screen("title-screen%s.png" % suffix)
     desktop.key("Return")
     meals = desktop.wait_window(meals_title)
     if not check(meals, "pictures: Enter opens the planner window"):
@@ -523,8 +536,8 @@ def readme_pictures(desktop, program, processes, shots, spanish=False):
     x, y, w, h = desktop.frame_geometry(meals)
     shot = Image.open(desktop.screenshot(os.path.join(shots, "screen.png"))).convert("RGB")
     shot.crop((x, y, x + w, y + h)).save(
-        os.path.join(shots, "planner-window-es.png" if spanish else "planner-window.png"))
-    if not spanish:
+        os.path.join(shots, "planner-window%s.png" % suffix))
+    if not locale:
         save_screen("planner-over-background.png")
         # The menu, opened by F10: the top of the planner with the menu over it.
         desktop.key("F10")
@@ -987,9 +1000,9 @@ def main():
             cancel_in_report(X11Desktop(processes, "openbox"), program, processes, shots)
         elif scenario == "held-keys":
             held_keys(X11Desktop(processes, "openbox"), program, processes, shots)
-        elif scenario in ("pictures", "pictures-es"):
+        elif scenario == "pictures" or scenario.startswith("pictures-"):
             readme_pictures(X11Desktop(processes, "openbox"), program, processes, shots,
-                            spanish=scenario == "pictures-es")
+                            locale=scenario.partition("-")[2] or None)
         elif scenario == "plan-file":
             plan_file(X11Desktop(processes, "openbox"), program, processes, shots)
         elif scenario == "bare":
