@@ -596,13 +596,18 @@ TEST(CommandLineProgramTest, ASheetInFullWordsStillFitsItsPaper) {
     ASSERT_EQ(english.status, 0);
     const qsizetype englishBlanks = blanks(pdfText(pdf));
     ASSERT_GT(englishBlanks, 40);
-    for (const char* locale : {"es_MX.UTF-8", "es_ES.UTF-8"}) {
+    const std::pair<const char*, const char*> languages[] = {{"es_MX.UTF-8", "es"},
+                                                             {"es_ES.UTF-8", "es"},
+                                                             {"pt_BR.UTF-8", "pt"},
+                                                             {"fr_FR.UTF-8", "fr"},
+                                                             {"fr_CA.UTF-8", "fr"}};
+    for (const auto& [locale, language] : languages) {
         for (const char* paper : {"a4", "letter"}) {
             SCOPED_TRACE(std::string(locale) + " " + paper);
             const ProgramRun run = runCorvanta({QStringLiteral("--level"), QStringLiteral("3000"),
                                                 QStringLiteral("--pdf"), pdf,
                                                 QStringLiteral("--paper"), QLatin1String(paper)},
-                                               QLatin1String(locale), QStringLiteral("es"));
+                                               QLatin1String(locale), QLatin1String(language));
             ASSERT_EQ(run.status, 0) << run.err.toStdString();
             EXPECT_EQ(blanks(pdfText(pdf)), englishBlanks) << "every serving has its blank";
             // Every word lies within the page, the right margin included.
@@ -642,25 +647,48 @@ TEST(CommandLineProgramTest, SpeaksTheUsersLanguage) {
     EXPECT_TRUE(mistake.err.contains(QStringLiteral("«1700» no es un nivel de calorías")))
         << mistake.err.toStdString();
 
-    // Spain's words over the Spanish of Mexico and Latin America, where Spain says otherwise.
+    // Each language's sheet and help, and each region's words over its language's, where the
+    // region says otherwise.
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("hoja.pdf"));
     struct Region {
         const char* locale;
-        const char* snack;
+        const char* language;
+        const char* meal; // a meal's heading, as the region names it
         const char* bread;
+        const char* calories;
+        const char* help; // Qt's own line, in the program's catalogue
     };
-    for (const Region& region : {Region{"es_ES.UTF-8", "MERIENDA", "Farináceos"},
-                                 Region{"es_MX.UTF-8", "COLACIÓN", "Cereales y tubérculos"}}) {
+    const Region regions[] = {
+        {"es_ES.UTF-8", "es", "MERIENDA", "Farináceos", "Calorías: 1235",
+         "Muestra la ayuda de las opciones de la línea de órdenes."},
+        {"es_MX.UTF-8", "es", "COLACIÓN", "Cereales y tubérculos", "Calorías: 1235",
+         "Muestra la ayuda de las opciones de la línea de órdenes."},
+        {"pt_BR.UTF-8", "pt", "LANCHE", "Cereais e tubérculos", "Calorias: 1235",
+         "Mostra a ajuda das opções da linha de comando."},
+        {"fr_FR.UTF-8", "fr", "PETIT-DÉJEUNER", "Féculents", "Calories : 1235",
+         "Affiche l’aide sur les options de la ligne de commande."},
+        {"fr_CA.UTF-8", "fr", "SOUPER", "Féculents", "Calories : 1235",
+         "Affiche l’aide sur les options de la ligne de commande."},
+    };
+    for (const Region& region : regions) {
         SCOPED_TRACE(region.locale);
+        const QString locale = QString::fromLatin1(region.locale);
+        const QString language = QString::fromLatin1(region.language);
         const ProgramRun sheet = runCorvanta(
             {QStringLiteral("--level"), QStringLiteral("1200"), QStringLiteral("--pdf"), pdf},
-            QString::fromLatin1(region.locale), QStringLiteral("es"));
+            locale, language);
         EXPECT_EQ(sheet.status, 0) << sheet.err.toStdString();
         const QString text = pdfText(pdf);
-        EXPECT_TRUE(text.contains(QString::fromUtf8(region.snack))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QString::fromUtf8(region.bread))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("Calorías: 1235"))) << text.toStdString();
+        for (const char* words : {region.meal, region.bread, region.calories}) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << "\n"
+                                                                 << text.toStdString();
+        }
+        const ProgramRun regionHelp = runCorvanta({QStringLiteral("--help")}, locale, language);
+        EXPECT_EQ(regionHelp.status, 0);
+        EXPECT_TRUE(regionHelp.out.contains(QString::fromUtf8(region.help)))
+            << regionHelp.out.toStdString();
+        EXPECT_FALSE(regionHelp.out.contains(QLatin1String("Displays"))) << "Qt's lines too";
     }
 }
 
