@@ -2,8 +2,9 @@
 // Brazil, the French of France and of Quebec): every visible text translated, every kind of
 // caption in one size within its room, the sheet's labels in full in one column, the locale's
 // decimal mark; and English untouched.
-#include "app/Application.h"
 #include "app/Languages.h"
+
+#include "app/Application.h"
 #include "core/Translation.h"
 #include "printing/MealPlanPrintout.h"
 #include "support/FakePrintQueue.h"
@@ -83,9 +84,9 @@ std::map<QString, QString> visibleTexts(Application& app) {
 // A text that may read the same as in English: one of figures, names and the words other
 // languages share.
 bool mayStayEnglish(const QString& text) {
-    static const QStringList shared = {
-        QStringLiteral("Total"), QStringLiteral("OK"),       QStringLiteral("Menu"),
-        QStringLiteral("Calories"), QStringLiteral("version"), QStringLiteral("Corvanta")};
+    static const QStringList shared = {QStringLiteral("Total"),   QStringLiteral("OK"),
+                                       QStringLiteral("Menu"),    QStringLiteral("Calories"),
+                                       QStringLiteral("version"), QStringLiteral("Corvanta")};
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return std::all_of(words.begin(), words.end(), [](const QString& word) {
         bool number = false;
@@ -121,8 +122,8 @@ const Region kRegions[] = {
     {QLocale(QLocale::Spanish, QLocale::Spain), "Planificador de comidas", "Su plan",
      "Plan sugerido", "Desayuno", "Leche desnatada", "Leche semidesnatada", "Leche desn.",
      "MERIENDA", 19, "       Fecha: _______________  Calorías: 3010  Nombre: ",
-     "Primero debe elegir un nivel de calorías",
-     "No es un número de raciones entre -32768 y 32767", true},
+     "Primero debe elegir un nivel de calorías", "No es un número de raciones entre -32768 y 32767",
+     true},
     {QLocale(QLocale::Portuguese, QLocale::Brazil), "Planejador de refeições", "Seu plano",
      "Plano sugerido", "Café da manhã", "Leite desnatado", "Leite semidesnatado", "Leite desn.",
      "LANCHE", 20, "        Data: _______________  Calorias: 3010  Nome: ",
@@ -131,13 +132,13 @@ const Region kRegions[] = {
     {QLocale(QLocale::French, QLocale::France), "Planificateur de repas", "Votre plan",
      "Plan proposé", "Petit-déjeuner", "Lait écrémé", "Lait demi-écrémé", "Lait écrémé",
      "COLLATION", 16, "       Date : _______________  Calories : 3010  Nom : ",
-     "Choisissez d’abord un niveau de calories",
-     "Pas un nombre d’échanges de -32768 à 32767", true},
+     "Choisissez d’abord un niveau de calories", "Pas un nombre d’échanges de -32768 à 32767",
+     true},
     {QLocale(QLocale::French, QLocale::Canada), "Planificateur de repas", "Votre plan",
      "Plan proposé", "Déjeuner", "Lait écrémé", "Lait partiellement écrémé", "Lait écrémé",
      "COLLATION", 25, "       Date : _______________  Calories : 3010  Nom : ",
-     "Choisissez d’abord un niveau de calories",
-     "Pas un nombre d’échanges de -32768 à 32767", true},
+     "Choisissez d’abord un niveau de calories", "Pas un nombre d’échanges de -32768 à 32767",
+     true},
 };
 
 struct Windows {
