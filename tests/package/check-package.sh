@@ -39,7 +39,9 @@ usr/share/icons/hicolor/48x48/apps/org.corvanta.Corvanta.png
 usr/share/icons/hicolor/64x64/apps/org.corvanta.Corvanta.png
 usr/share/icons/hicolor/scalable/apps/org.corvanta.Corvanta.svg
 usr/share/man/es/man1/Corvanta.1.gz
+usr/share/man/fr/man1/Corvanta.1.gz
 usr/share/man/man1/Corvanta.1.gz
+usr/share/man/pt_BR/man1/Corvanta.1.gz
 usr/share/metainfo/org.corvanta.Corvanta.metainfo.xml
 usr/share/mime/packages/org.corvanta.Corvanta.xml"
 actual=$(cd "$work/root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
@@ -93,8 +95,10 @@ grep -qx 'MimeType=application/x-corvanta-plan;' \
     "$work/root/usr/share/applications/org.corvanta.Corvanta.desktop" ||
     { echo "the desktop entry names no plan file type"; exit 1; }
 xmllint --noout "$work/root/usr/share/mime/packages/org.corvanta.Corvanta.xml"
-man --warnings -l "$work/root/usr/share/man/man1/Corvanta.1.gz" >/dev/null 2>"$work/man.log"
-man --warnings -l "$work/root/usr/share/man/es/man1/Corvanta.1.gz" >/dev/null 2>>"$work/man.log"
+: >"$work/man.log"
+for page in man1 es/man1 fr/man1 pt_BR/man1; do
+    man --warnings -l "$work/root/usr/share/man/$page/Corvanta.1.gz" >/dev/null 2>>"$work/man.log"
+done
 if [ -s "$work/man.log" ]; then
     cat "$work/man.log"
     exit 1
