@@ -9,8 +9,8 @@ bench/speech_latency.py, which uses the same set-up.
 
     a11y_test.py PROGRAM [SHOTS_DIR [LANGUAGE]]
 
-LANGUAGE "es" runs the program in Spanish (Orca's own words stay English) through the task's
-main steps.
+LANGUAGE "es", "pt" or "fr" runs the program in Mexico's Spanish, Brazil's Portuguese or
+Quebec's French (Orca's own words stay English) through the task's main steps.
 
 It starts everything it needs itself: a session bus (the accessibility bus and its registry
 start on it), Xvfb with openbox, the program and an Orca of its own with preferences in a
@@ -87,6 +87,59 @@ WORDS = {
         "per meal": r"Por comida", "per meal table": "Cifras por comida", "lunch": "Comida",
         "user 1385": r"Su plan: 1385 calorías",
         "back to plan": r"Su plan vuelve al plan sugerido\. Plan sugerido: 1385 calorías",
+    },
+    "pt": {
+        "environment": {"LANGUAGE": "pt", "LANG": "pt_BR.UTF-8", "LC_ALL": ""},
+        "intro": "Apresenta.*", "intro title": "Apresentação",
+        "planner": "Planejador de refei.*", "planner title": "Planejador de refeições",
+        "print": "Imprimir",
+        "program 1385": r"Plano sugerido: 1385 calorias",
+        "program first cell": r"Plano sugerido, Café da manhã, Cereais e tubérculos",
+        "user total": r"Seu plano, Total, Cereais e tubérculos",
+        "user first box": "Seu plano, Café da manhã, Cereais e tubérculos",
+        "user second row": r"Seu plano, Café da manhã, Carne magra",
+        "no count": r"Seu plano, Café da manhã, Cereais e tubérculos não contém um número de "
+                    r"porções; seu total do dia não mudou",
+        "calc": "Calcular",
+        "error": "Mensagem de erro",
+        "save dialog": "Salvar a folha do plano alimentar como PDF",
+        "saved name": "plano-alimentar-1400kcal.pdf",
+        "saved": r"A folha foi salva como ",
+        "plan save dialog": "Salvar o plano alimentar como",
+        "plan open dialog": "Abrir um plano alimentar",
+        "plan name": "plano-alimentar-1400kcal.corvanta", "plan saved": r"O plano foi salvo como ",
+        "plan opened": r"Plano aberto: plano-alimentar-1400kcal, 1400 kcal",
+        "per meal": r"Por refeição", "per meal table": "Números por refeição", "lunch": "Almoço",
+        "user 1385": r"Seu plano: 1385 calorias",
+        "back to plan": r"Seu plano volta ao plano sugerido\. Plano sugerido: 1385 calorias",
+    },
+    # Quebec's French: its meal names; French puts a non-breaking space before a colon or a
+    # semicolon (\s matches it).
+    "fr": {
+        "environment": {"LANGUAGE": "fr", "LANG": "fr_CA.UTF-8", "LC_ALL": ""},
+        "intro": "Pr.*sentation", "intro title": "Présentation",
+        "planner": "Planificateur de repas", "planner title": "Planificateur de repas",
+        "print": "Imprimer",
+        "program 1385": r"Plan proposé\s: 1385 calories",
+        "program first cell": r"Plan proposé, Déjeuner, Féculents",
+        "user total": r"Votre plan, Total, Féculents",
+        "user first box": "Votre plan, Déjeuner, Féculents",
+        "user second row": r"Votre plan, Déjeuner, Viande maigre",
+        "no count": r"Votre plan, Déjeuner, Féculents ne contient pas un nombre d.échanges\s; "
+                    r"son total de la journée n.a pas changé",
+        "calc": "Calculer",
+        "error": "Message d.*erreur",
+        "save dialog": "Enregistrer la feuille du plan de repas en PDF",
+        "saved name": "plan-de-repas-1400kcal.pdf",
+        "saved": r"La feuille a été enregistrée sous ",
+        "plan save dialog": "Enregistrer le plan de repas sous",
+        "plan open dialog": "Ouvrir un plan de repas",
+        "plan name": "plan-de-repas-1400kcal.corvanta",
+        "plan saved": r"Le plan a été enregistré sous ",
+        "plan opened": r"Plan ouvert\s: plan-de-repas-1400kcal, 1400 kcal",
+        "per meal": r"Par repas", "per meal table": "Chiffres par repas", "lunch": "Dîner",
+        "user 1385": r"Votre plan\s: 1385 calories",
+        "back to plan": r"Votre plan revient au plan proposé\. Plan proposé\s: 1385 calories",
     },
 }
 
