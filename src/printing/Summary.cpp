@@ -15,11 +15,18 @@
 #include <QDateTime>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 
 namespace corvanta {
 namespace {
+
+// A figure with a decimal point ("4.5") in the reader's notation: "4,5" where the locale writes
+// a decimal comma. (The CSV keeps the point, for the programs that read it.)
+QString inLocaleNotation(const std::string& figure) {
+    return QString::fromStdString(figure).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
 
 // Calc run where no one reads its messages: a failure leaves its result box as Calc leaves it.
 class NoOneThere : public Dialogs, public Program {
@@ -195,7 +202,7 @@ QByteArray summaryPdf(const SummaryContent& summary, const QPageSize& paper) {
                 dayTarget =
                     target && dayTarget ? std::optional(*dayTarget + *target) : std::nullopt;
             }
-            QString units = QString::fromStdString(halvesText(figure.carbHalfUnits));
+            QString units = inLocaleNotation(halvesText(figure.carbHalfUnits));
             if (target && figure.carbHalfUnits != *target) {
                 units +=
                     QLatin1Char(' ') + (figure.carbHalfUnits > *target
@@ -208,9 +215,9 @@ QByteArray summaryPdf(const SummaryContent& summary, const QPageSize& paper) {
                 QString::number(figure.kcal),
                 QString::number(figure.carbDecigrams / 10),
                 units,
-                target ? QString::fromStdString(halvesText(*target)) : QStringLiteral("–"),
+                target ? inLocaleNotation(halvesText(*target)) : QStringLiteral("–"),
                 QString::number(figure.proteinDecigrams / 10),
-                QString::fromStdString(tenthsText(figure.fatDecigrams)),
+                inLocaleNotation(tenthsText(figure.fatDecigrams)),
             };
         }
         drawTable(painter, y, width, 0.16,

@@ -658,18 +658,19 @@ TEST(CommandLineProgramTest, SpeaksTheUsersLanguage) {
         const char* bread;
         const char* calories;
         const char* help; // Qt's own line, in the program's catalogue
+        char decimalMark; // of the summary's figures
     };
     const Region regions[] = {
         {"es_ES.UTF-8", "es", "MERIENDA", "Farináceos", "Calorías: 1235",
-         "Muestra la ayuda de las opciones de la línea de órdenes."},
+         "Muestra la ayuda de las opciones de la línea de órdenes.", ','},
         {"es_MX.UTF-8", "es", "COLACIÓN", "Cereales y tubérculos", "Calorías: 1235",
-         "Muestra la ayuda de las opciones de la línea de órdenes."},
+         "Muestra la ayuda de las opciones de la línea de órdenes.", '.'},
         {"pt_BR.UTF-8", "pt", "LANCHE", "Cereais e tubérculos", "Calorias: 1235",
-         "Mostra a ajuda das opções da linha de comando."},
+         "Mostra a ajuda das opções da linha de comando.", ','},
         {"fr_FR.UTF-8", "fr", "PETIT-DÉJEUNER", "Féculents", "Calories : 1235",
-         "Affiche l’aide sur les options de la ligne de commande."},
+         "Affiche l’aide sur les options de la ligne de commande.", ','},
         {"fr_CA.UTF-8", "fr", "SOUPER", "Féculents", "Calories : 1235",
-         "Affiche l’aide sur les options de la ligne de commande."},
+         "Affiche l’aide sur les options de la ligne de commande.", ','},
     };
     for (const Region& region : regions) {
         SCOPED_TRACE(region.locale);
@@ -689,6 +690,22 @@ TEST(CommandLineProgramTest, SpeaksTheUsersLanguage) {
         EXPECT_TRUE(regionHelp.out.contains(QString::fromUtf8(region.help)))
             << regionHelp.out.toStdString();
         EXPECT_FALSE(regionHelp.out.contains(QLatin1String("Displays"))) << "Qt's lines too";
+
+        // The summary for the clinician writes its figures in the locale's notation.
+        const QString summary = dir.filePath(QStringLiteral("resumen.pdf"));
+        ASSERT_EQ(runCorvanta({QStringLiteral("--level"), QStringLiteral("1200"),
+                               QStringLiteral("--summary"), summary},
+                              locale, language)
+                      .status,
+                  0);
+        const QString figures = pdfText(summary);
+        auto written = [&figures](char mark) {
+            return figures.contains(QRegularExpression(
+                QStringLiteral("\\d") + QRegularExpression::escape(QString(QLatin1Char(mark))) +
+                QStringLiteral("\\d")));
+        };
+        EXPECT_TRUE(written(region.decimalMark)) << figures.toStdString();
+        EXPECT_FALSE(written(region.decimalMark == ',' ? '.' : ',')) << figures.toStdString();
     }
 }
 
