@@ -81,6 +81,19 @@ DayFigures dayFigures(const DayPlan& plan, int unitGrams) {
     return dayFigures(counts, unitGrams);
 }
 
+CarbTargets carbTargets(const std::array<std::optional<int>, kMeals.size()>& mealTargets) {
+    CarbTargets targets{};
+    std::optional<std::int64_t> day = 0;
+    for (std::size_t meal = 0; meal < mealTargets.size(); ++meal) {
+        if (mealTargets.at(meal)) {
+            targets.at(meal) = *mealTargets.at(meal);
+        }
+        day = targets.at(meal) && day ? std::optional(*day + *targets.at(meal)) : std::nullopt;
+    }
+    targets.back() = day;
+    return targets;
+}
+
 std::string halvesText(std::int64_t halves) {
     const std::int64_t whole = halves / 2;
     if (halves % 2 == 0) {
@@ -118,20 +131,17 @@ std::string summaryCsv(const DayPlan& plan, int unitGrams) {
                "\r\n";
     };
     std::array<std::int64_t, 10> dayServings{};
-    std::optional<std::int64_t> dayTarget = 0;
+    const CarbTargets targets = carbTargets(plan.carbTargetHalves);
     for (MealSlot meal : kMeals) {
         std::array<std::int64_t, 10> servings{};
         for (FoodGroup group : kFoodGroups) {
             servings.at(indexOf(group)) = plan.count(meal, group);
             dayServings.at(indexOf(group)) += plan.count(meal, group);
         }
-        const std::optional<int> target = plan.carbTargetHalves.at(indexOf(meal));
-        dayTarget =
-            target && dayTarget ? std::optional<std::int64_t>(*dayTarget + *target) : std::nullopt;
         row(kMealRows.at(indexOf(meal)), servings, *figures.meals.at(indexOf(meal)),
-            target ? std::optional<std::int64_t>(*target) : std::nullopt);
+            targets.at(indexOf(meal)));
     }
-    row("day", dayServings, *figures.day, dayTarget);
+    row("day", dayServings, *figures.day, targets.back());
     return csv;
 }
 

@@ -47,6 +47,11 @@ struct DayFigures {
 DayFigures dayFigures(const std::array<MealCounts, kMeals.size()>& counts, int unitGrams);
 DayFigures dayFigures(const DayPlan& plan, int unitGrams);
 
+// The carbohydrate targets in half units: the four meals' (none where a meal has none), then
+// the day's, the sum of the meals' where every meal has one.
+using CarbTargets = std::array<std::optional<std::int64_t>, kMeals.size() + 1>;
+CarbTargets carbTargets(const std::array<std::optional<int>, kMeals.size()>& mealTargets);
+
 // A number of half units as text with a decimal point: "3", "3.5", "-0.5".
 std::string halvesText(std::int64_t halves);
 // Tenths as text with one decimal and a decimal point: "22.3", "0.0", "-1.5".

@@ -191,17 +191,11 @@ QByteArray summaryPdf(const SummaryContent& summary, const QPageSize& paper) {
         y += drawHeading(painter, y, width, QCoreApplication::translate("Summary", "Per meal"));
         const DayFigures figures = dayFigures(plan, summary.unitGrams);
         QList<QStringList> perMeal;
-        std::optional<std::int64_t> dayTarget = 0;
+        const CarbTargets targets = carbTargets(plan.carbTargetHalves);
         for (std::size_t row = 0; row <= kMeals.size(); ++row) {
             const bool day = row == kMeals.size();
             const MealFigures& figure = day ? *figures.day : *figures.meals.at(row);
-            std::optional<std::int64_t> target = dayTarget;
-            if (!day) {
-                const std::optional<int> halves = plan.carbTargetHalves.at(row);
-                target = halves ? std::optional<std::int64_t>(*halves) : std::nullopt;
-                dayTarget =
-                    target && dayTarget ? std::optional(*dayTarget + *target) : std::nullopt;
-            }
+            const std::optional<std::int64_t>& target = targets.at(row);
             QString units = inLocaleNotation(halvesText(figure.carbHalfUnits));
             if (target && figure.carbHalfUnits != *target) {
                 units +=

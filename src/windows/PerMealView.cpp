@@ -179,20 +179,12 @@ void PerMealView::fill() {
     }
     table_->setHorizontalHeaderLabels(headings);
     const DayFigures figures = dayFigures(counts_, carbohydrate_.unitGrams);
-    std::optional<std::int64_t> dayTarget = 0;
+    const CarbTargets targets = carbTargets(carbohydrate_.targetHalves);
     for (int row = 0; row <= kDayRow; ++row) {
         const bool day = row == kDayRow;
         const std::optional<MealFigures>& figure =
             day ? figures.day : figures.meals.at(static_cast<std::size_t>(row));
-        std::optional<std::int64_t> target;
-        if (!day) {
-            const std::optional<int> halves =
-                carbohydrate_.targetHalves.at(static_cast<std::size_t>(row));
-            target = halves ? std::optional<std::int64_t>(*halves) : std::nullopt;
-            dayTarget = target && dayTarget ? std::optional(*dayTarget + *target) : std::nullopt;
-        } else {
-            target = dayTarget;
-        }
+        const std::optional<std::int64_t>& target = targets.at(static_cast<std::size_t>(row));
         // A meal with a box that holds no count shows a dash, not a figure.
         const QString dash = QStringLiteral("–");
         QString units = figure ? halvesShown(figure->carbHalfUnits) : dash;

@@ -66,6 +66,29 @@ TEST(MealFiguresTest, AMealWithABoxThatHoldsNoCountHasNoFiguresNorHasTheDay) {
     EXPECT_FALSE(figures.day);
 }
 
+TEST(MealFiguresTest, TheDaysTargetIsTheSumOfTheMealsWhereEveryMealHasOne) {
+    using Targets = std::array<std::optional<int>, 4>;
+    const std::optional<std::int64_t> none;
+    struct Case {
+        Targets meals;
+        std::optional<std::int64_t> day;
+    };
+    const Case cases[] = {
+        {{8, 9, 10, 6}, 33}, // 4 + 4.5 + 5 + 3 units
+        {{0, 0, 0, 0}, 0},   // a target of none at all is still a target
+        {{8, std::nullopt, 10, 6}, none},
+        {{}, none},
+    };
+    for (const Case& c : cases) {
+        const CarbTargets targets = carbTargets(c.meals);
+        for (std::size_t meal = 0; meal < 4; ++meal) {
+            EXPECT_EQ(targets[meal],
+                      c.meals[meal] ? std::optional<std::int64_t>(*c.meals[meal]) : none);
+        }
+        EXPECT_EQ(targets[4], c.day);
+    }
+}
+
 TEST(MealFiguresTest, TheSummaryIsCsvWithItsHeaderAndFiveRows) {
     DayPlan plan = lunchHeavy();
     plan.carbTargetHalves = {6, 9, std::nullopt, std::nullopt};
