@@ -73,20 +73,6 @@ bool haveDisplay(const QStringList& arguments) {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// The handlers' dialogs with no one to answer them: each box is answered with what ends nothing,
-// and the failures that error reports are about are kept.
-class UnattendedDialogs : public Dialogs, public QtProgram {
-public:
-    std::vector<Failure> failures;
-
-    Answer show(const Message& message) override { return unansweredAnswer(message.buttons); }
-    Answer report(const Failure& failure, const Message& message) override {
-        failures.push_back(failure);
-        return show(message);
-    }
-    void beep() override {}
-};
-
 // Standard output as the sheet's destination, for --pdf -: the whole PDF, once it is laid out.
 class StandardOutput : public SheetDestination {
 public:
@@ -140,7 +126,8 @@ int writeSummary(const CommandLine& command) {
     if (command.planPath.isEmpty()) {
         MemoryFieldModel grid;
         UnattendedDialogs unattended;
-        MealsHandlers planner(grid, unattended, unattended);
+        QtProgram program;
+        MealsHandlers planner(grid, unattended, program);
         grid.selectOption(command.level);
         planner.OptBtn_Click(command.level);
         plan = *planner.userPlan();
@@ -184,7 +171,8 @@ int writeSheet(const CommandLine& sheet) {
 
     MemoryFieldModel plan;
     UnattendedDialogs unattended;
-    MealsHandlers planner(plan, unattended, unattended);
+    QtProgram program;
+    MealsHandlers planner(plan, unattended, program);
     if (sheet.planPath.isEmpty()) {
         plan.selectOption(sheet.level);
         planner.OptBtn_Click(sheet.level);
@@ -201,7 +189,7 @@ int writeSheet(const CommandLine& sheet) {
     PdfFileDestination file(sheet.pdfPath, paper);
     StandardOutput output(paper);
     PdfSheetDevice device(toOutput ? static_cast<SheetDestination&>(output) : file);
-    MealPlanPrintout(plan, unattended, unattended, device).printSheet();
+    MealPlanPrintout(plan, unattended, program, device).printSheet();
     if (!unattended.failures.empty()) {
         say(stderr, QStringLiteral("Corvanta: %1")
                         .arg(QString::fromStdString(unattended.failures.front().description())));

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvanta {
 
@@ -52,6 +53,21 @@ public:
     }
     // The platform's warning sound; returns at once.
     virtual void beep() = 0;
+};
+
+// The dialogs of handlers run where no one is there to answer (a sheet or a summary written from
+// the command line): each box is answered with what ends nothing, and the failures that error
+// reports are about are kept.
+class UnattendedDialogs : public Dialogs {
+public:
+    std::vector<Failure> failures;
+
+    Answer show(const Message& message) override { return unansweredAnswer(message.buttons); }
+    Answer report(const Failure& failure, const Message& message) override {
+        failures.push_back(failure);
+        return show(message);
+    }
+    void beep() override {}
 };
 
 } // namespace corvanta

@@ -5,9 +5,8 @@
 #include "handlers/Dialogs.h"
 #include "handlers/MealsHandlers.h"
 #include "handlers/MemoryFieldModel.h"
-#include "handlers/Program.h"
-#include "handlers/Version.h"
 #include "windows/PerMealView.h"
+#include "windows/QtProgram.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -27,16 +26,6 @@ namespace {
 QString inLocaleNotation(const std::string& figure) {
     return QString::fromStdString(figure).replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
-
-// Calc run where no one reads its messages: a failure leaves its result box as Calc leaves it.
-class NoOneThere : public Dialogs, public Program {
-public:
-    Answer show(const Message& message) override { return unansweredAnswer(message.buttons); }
-    void beep() override {}
-    [[noreturn]] void end() override { throw std::logic_error("a summary ends no program"); }
-    std::string fileBaseName() const override { return "Corvanta"; }
-    ProgramVersion version() const override { return kProgramVersion; }
-};
 
 // Draws a table: the first column left-aligned and wide, the others right-aligned; a rule
 // under the header. Returns the height it took.
@@ -102,8 +91,10 @@ SummaryContent summaryOf(const DayPlan& plan, int unitGrams, const QString& name
     summary.date = (saved.isValid() ? saved.date() : QDate::currentDate()).toString(Qt::ISODate);
 
     MemoryFieldModel grid;
-    NoOneThere noOne;
-    MealsHandlers handlers(grid, noOne, noOne);
+    // Calc run where no one reads its messages: a failure leaves its result box as Calc does.
+    UnattendedDialogs noOne;
+    QtProgram program;
+    MealsHandlers handlers(grid, noOne, program);
     handlers.openPlan(plan);
     for (Result result : kResults) {
         summary.calc.at(static_cast<std::size_t>(result)) =
