@@ -11,6 +11,7 @@
 #include "printing/PrinterChooser.h"
 #include "printing/PrinterDestination.h"
 #include "printing/Summary.h"
+#include "windows/FileQuestion.h"
 #include "windows/MealsWindow.h"
 #include "windows/PlanCommands.h"
 #include "windows/WholeFile.h"
@@ -18,10 +19,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 namespace corvanta {
 namespace {
@@ -106,33 +105,21 @@ void SheetCommands::saveSummary() {
         name = QCoreApplication::translate("ProgramStart", "Built-in plan, %1 kcal")
                    .arg(dailyTargetKcal(plan->level));
     }
-    QFileDialog dialog(
+    const QString path = askFilePath(
         window_.perMeal() != nullptr && window_.perMeal()->isVisible()
             ? static_cast<QWidget*>(window_.perMeal())
             : static_cast<QWidget*>(&window_),
-        QCoreApplication::translate("SheetCommands", "Save the summary for your dietitian"),
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).exists()
-            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-            : QDir::homePath(),
-        QCoreApplication::translate("SheetCommands", "PDF documents (*.pdf)") +
-            QStringLiteral(";;") +
-            QCoreApplication::translate("SheetCommands", "CSV tables (*.csv)"));
-    dialog.setObjectName(QStringLiteral("SaveSummaryDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString& filter) {
-                         dialog.setDefaultSuffix(filter.contains(QLatin1String("*.csv"))
-                                                     ? QStringLiteral("csv")
-                                                     : QStringLiteral("pdf"));
-                     });
-    dialog.selectFile(QCoreApplication::translate("SheetCommands", "meal-plan-summary-%1kcal.pdf")
-                          .arg(dailyTargetKcal(plan->level)));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        {.title =
+             QCoreApplication::translate("SheetCommands", "Save the summary for your dietitian"),
+         .objectName = QStringLiteral("SaveSummaryDialog"),
+         .filters = {QCoreApplication::translate("SheetCommands", "PDF documents (*.pdf)"),
+                     QCoreApplication::translate("SheetCommands", "CSV tables (*.csv)")},
+         .suffixes = {QStringLiteral("pdf"), QStringLiteral("csv")},
+         .fileName = QCoreApplication::translate("SheetCommands", "meal-plan-summary-%1kcal.pdf")
+                         .arg(dailyTargetKcal(plan->level))});
+    if (path.isEmpty()) {
         return;
     }
-    const QString path = dialog.selectedFiles().constFirst();
     // A name that ends in neither .pdf nor .csv gets a PDF.
     const SummaryFormat format =
         summaryFormat(path) == SummaryFormat::Csv ? SummaryFormat::Csv : SummaryFormat::Pdf;
@@ -160,23 +147,13 @@ void SheetCommands::tellSaved(const PdfFileDestination& file, const QString& pat
 }
 
 QString SheetCommands::askPdfPath() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        folder = QDir::homePath();
-    }
-    QFileDialog dialog(
-        &window_, QCoreApplication::translate("SheetCommands", "Save the meal-plan sheet as PDF"),
-        folder, QCoreApplication::translate("SheetCommands", "PDF documents (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("SavePdfDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(suggestedPdfName(window_.chosenLevel()));
-    // An existing file is replaced only when the user says so: the dialog asks.
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().constFirst();
+    return askFilePath(
+        &window_,
+        {.title = QCoreApplication::translate("SheetCommands", "Save the meal-plan sheet as PDF"),
+         .objectName = QStringLiteral("SavePdfDialog"),
+         .filters = {QCoreApplication::translate("SheetCommands", "PDF documents (*.pdf)")},
+         .suffixes = {QStringLiteral("pdf")},
+         .fileName = suggestedPdfName(window_.chosenLevel())});
 }
 
 void showWaitingNotice(const std::string& printer, const std::string& why) {

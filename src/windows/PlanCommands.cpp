@@ -5,16 +5,15 @@
 #include "handlers/MealsHandlers.h"
 #include "plans/PlanFile.h"
 #include "windows/Announcement.h"
+#include "windows/FileQuestion.h"
 #include "windows/MealsWindow.h"
 #include "windows/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QStandardPaths>
 
 namespace corvanta {
 namespace {
@@ -23,14 +22,6 @@ namespace {
 std::string now() {
     const QDateTime local = QDateTime::currentDateTime();
     return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate).toStdString();
-}
-
-QString documentsFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        folder = QDir::homePath();
-    }
-    return folder;
 }
 
 // The same plan, as far as the file goes: its level, its counts, its unit and targets.
@@ -212,32 +203,20 @@ QString PlanCommands::askPath(PathQuestion question, const QString& suggested) c
         return askPath_(question, suggested);
     }
     const bool opening = question == PathQuestion::Open;
-    const QString folder =
-        suggested.isEmpty() ? documentsFolder() : QFileInfo(suggested).absolutePath();
-    QFileDialog dialog(
+    const QString suffix = QLatin1String(kPlanFileSuffix);
+    return askFilePath(
         &window_,
-        opening ? QCoreApplication::translate("PlanCommands", "Open a meal plan")
-                : QCoreApplication::translate("PlanCommands", "Save the meal plan as"),
-        folder,
-        QCoreApplication::translate("PlanCommands", "Meal plans (*.%1)")
-                .arg(QLatin1String(kPlanFileSuffix)) +
-            QStringLiteral(";;") + QCoreApplication::translate("PlanCommands", "All files (*)"));
-    dialog.setObjectName(opening ? QStringLiteral("OpenPlanDialog")
-                                 : QStringLiteral("SavePlanDialog"));
-    dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (!opening) {
-        dialog.setDefaultSuffix(QLatin1String(kPlanFileSuffix));
-    }
-    // Saving, the name the plan is saved under; opening, the plan's own file, where there is one.
-    if (!suggested.isEmpty()) {
-        dialog.selectFile(QFileInfo(suggested).fileName());
-    }
-    // An existing file is replaced only when the user says so: the save dialog asks.
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().constFirst();
+        {.title = opening ? QCoreApplication::translate("PlanCommands", "Open a meal plan")
+                          : QCoreApplication::translate("PlanCommands", "Save the meal plan as"),
+         .objectName =
+             opening ? QStringLiteral("OpenPlanDialog") : QStringLiteral("SavePlanDialog"),
+         .filters = {QCoreApplication::translate("PlanCommands", "Meal plans (*.%1)").arg(suffix),
+                     QCoreApplication::translate("PlanCommands", "All files (*)")},
+         .suffixes = {suffix, suffix},
+         .folder = suggested.isEmpty() ? QString() : QFileInfo(suggested).absolutePath(),
+         // Saving, the name the plan is saved under; opening, the plan's own file, if any.
+         .fileName = suggested.isEmpty() ? QString() : QFileInfo(suggested).fileName(),
+         .opening = opening});
 }
 
 } // namespace corvanta

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +124,22 @@ TEST_F(SheetCommandsTest, TheSummaryButtonSavesTheUserPlansSummaryAsCsvOrPdf) {
         summary->click();
         ASSERT_TRUE(QFileInfo::exists(path));
         EXPECT_EQ(meals.announcement().lastAnnounced(), "The summary was saved as " + path + ".");
+    }
+    // A name typed without a suffix takes the suffix of the type chosen in the dialog.
+    for (const auto& [type, saved] :
+         {std::pair{0, "for-doctor-a.pdf"}, std::pair{1, "for-doctor-b.csv"}}) {
+        SCOPED_TRACE(saved);
+        test::onNextModal<QFileDialog>([this, type, saved](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.objectName(), "SaveSummaryDialog");
+            auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+            ASSERT_NE(types, nullptr);
+            types->setCurrentIndex(type);
+            emit types->textActivated(types->currentText()); // as a click on it does
+            dialog.selectFile(home.filePath(QLatin1String(saved).chopped(4)));
+            static_cast<QDialog&>(dialog).accept();
+        });
+        summary->click();
+        EXPECT_TRUE(QFileInfo::exists(home.filePath(QLatin1String(saved))));
     }
     QFile csv(home.filePath("day.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
