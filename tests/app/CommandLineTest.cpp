@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "support/Files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -254,10 +256,7 @@ TEST(CommandLineProgramTest, WritesTheSheetOfAPlanFileAndNothingForAFileThatIsNo
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     auto write = [&dir](const char* name, const QByteArray& contents) {
-        QFile file(dir.filePath(QLatin1String(name)));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-        return file.fileName();
+        return test::writeFile(dir.filePath(QLatin1String(name)), contents);
     };
     // 1800 kcal with lunch's bread raised to 3: Calc gives 1875.
     QByteArray lunch = R"({"format": "corvanta-meal-plan", "version": 1, "level": 1800,
@@ -517,16 +516,14 @@ TEST(CommandLineProgramTest, AFileIsWrittenWholeOrLeftAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString pdf = c.folder + QStringLiteral("/sheet.pdf");
-        QFile old(pdf);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(old.write(before), before.size());
-        old.close();
+        test::writeFile(pdf, before);
         const ProgramRun run = runCorvanta(
             {QStringLiteral("--level"), QStringLiteral("1800"), QStringLiteral("--pdf"), pdf},
             QStringLiteral("en_US.UTF-8"), {}, {}, QString::fromLatin1(c.shellFirst));
         EXPECT_EQ(run.status, kNotWritten) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QLatin1String("could not be written (")))
             << run.err.toStdString();
+        QFile old(pdf);
         ASSERT_TRUE(old.open(QIODevice::ReadOnly));
         EXPECT_EQ(old.readAll(), before) << "the old file stays as it was";
         old.close();

@@ -4,6 +4,7 @@
 #include "printing/PrinterChooser.h"
 #include "support/AnswerNextBox.h"
 #include "support/FakePrintQueue.h"
+#include "support/Files.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedDialogs.h"
@@ -158,10 +159,7 @@ TEST_F(SheetCommandsTest, TheSummaryButtonSavesTheUserPlansSummaryAsCsvOrPdf) {
 TEST_F(SheetCommandsTest, SavingOverAFileAsksFirst) {
     chooseLevel(1);
     const QString pdf = home.filePath(QStringLiteral("mine.pdf"));
-    QFile existing(pdf);
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("keep me");
-    existing.close();
+    test::writeFile(pdf, "keep me");
     bool asked = false;
     test::onNextModal<QFileDialog>([&](QFileDialog& dialog) {
         dialog.selectFile(pdf);
@@ -174,6 +172,7 @@ TEST_F(SheetCommandsTest, SavingOverAFileAsksFirst) {
     });
     press(QKeySequence(QStringLiteral("Ctrl+E")));
     EXPECT_TRUE(asked);
+    QFile existing(pdf);
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_EQ(existing.readAll(), "keep me");
 }

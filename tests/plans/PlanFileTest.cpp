@@ -1,6 +1,7 @@
 #include "plans/PlanFile.h"
 
 #include "core/ServingPlans.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,10 +185,7 @@ TEST(PlanFileTest, ReadsOnlyARegularFileOfAtMostOneMebibyte) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     auto write = [&dir](const char* name, const QByteArray& contents) {
-        QFile file(dir.filePath(QLatin1String(name)));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-        return file.fileName();
+        return test::writeFile(dir.filePath(QLatin1String(name)), contents);
     };
     const QString good = write("good.corvanta", kLunchPlan);
     // Blanks after the plan make a file too large to read, however well formed.

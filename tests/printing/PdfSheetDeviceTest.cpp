@@ -6,6 +6,7 @@
 #include "printing/MealPlanPrintout.h"
 #include "printing/Paper.h"
 #include "printing/SheetDestination.h"
+#include "support/Files.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
 
@@ -78,9 +79,7 @@ public:
         if (refusal) {
             throw *refusal;
         }
-        QFile file(path_);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(pdf);
+        test::writeFile(path_, pdf);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "windows/PlanCommands.h"
 
 #include "plans/PlanFile.h"
+#include "support/Files.h"
 #include "support/ScriptedDialogs.h"
 #include "windows/Announcement.h"
 #include "windows/MealsWindow.h"
@@ -59,10 +60,7 @@ protected:
         return texts;
     }
     QString write(const char* name, const QByteArray& contents) const {
-        QFile file(dir.filePath(QLatin1String(name)));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-        return file.fileName();
+        return test::writeFile(dir.filePath(QLatin1String(name)), contents);
     }
     // Chooses 1800, raises lunch's bread to 3 and saves the plan as lunch-plan.corvanta.
     QString saveLunchPlan() {
