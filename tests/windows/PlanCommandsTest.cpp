@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -227,6 +228,42 @@ TEST_F(PlanCommandsTest, SaveRefusesAsPrintDoesAndNamesABoxWithoutACount) {
     EXPECT_EQ(window->focusWidget(), box("UPfruitTxtBx")) << "the box to put right";
     EXPECT_TRUE(suggestions.value(0).endsWith("/meal-plan-1800kcal.corvanta"))
         << suggestions.value(0).toStdString();
+}
+
+TEST_F(PlanCommandsTest, APlanThatCannotBeWrittenSaysWhyAndKeepsItsChangesAndItsFile) {
+    const QString kept = saveLunchPlan();
+    const QByteArray before = [&kept] {
+        QFile file(kept);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }();
+    box("UNbreadTxtBx")->setText("4");
+    ASSERT_TRUE(window->isWindowModified());
+    struct Case {
+        QString path;
+        const char* why;
+    };
+    const Case cases[] = {
+        {dir.path(), "it is a folder"},
+        {dir.filePath("no-such-folder/plan.corvanta"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        answerPath = c.path;
+        dialogs.shown.clear();
+        EXPECT_FALSE(window->plans().saveAs());
+        ASSERT_EQ(dialogs.shown.size(), 1U);
+        const std::string said = dialogs.shown[0].text;
+        EXPECT_TRUE(said.starts_with("The plan could not be saved as " + c.path.toStdString() +
+                                     ": " + c.why))
+            << said;
+        EXPECT_TRUE(window->isWindowModified()) << "the change is still not saved";
+        EXPECT_EQ(window->windowTitle(), "lunch-plan.corvanta[*] - Meal Planner");
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("no-such-folder")));
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "the kept file as it was";
 }
 
 TEST_F(PlanCommandsTest, ABadFileGetsOneMessageAndTheWindowKeepsWhatItHad) {
