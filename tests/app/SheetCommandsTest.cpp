@@ -127,20 +127,23 @@ TEST_F(SheetCommandsTest, TheSummaryButtonSavesTheUserPlansSummaryAsCsvOrPdf) {
         EXPECT_EQ(meals.announcement().lastAnnounced(), "The summary was saved as " + path + ".");
     }
     // A name typed without a suffix takes the suffix of the type chosen in the dialog.
-    for (const auto& [type, saved] :
-         {std::pair{0, "for-doctor-a.pdf"}, std::pair{1, "for-doctor-b.csv"}}) {
-        SCOPED_TRACE(saved);
-        test::onNextModal<QFileDialog>([this, type, saved](QFileDialog& dialog) {
+    struct Typed {
+        int type; // the dialog's file type: PDF, then CSV
+        const char* saved;
+    };
+    for (const Typed typed : {Typed{0, "for-doctor-a.pdf"}, Typed{1, "for-doctor-b.csv"}}) {
+        SCOPED_TRACE(typed.saved);
+        test::onNextModal<QFileDialog>([this, typed](QFileDialog& dialog) {
             EXPECT_EQ(dialog.objectName(), "SaveSummaryDialog");
             auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
             ASSERT_NE(types, nullptr);
-            types->setCurrentIndex(type);
+            types->setCurrentIndex(typed.type);
             emit types->textActivated(types->currentText()); // as a click on it does
-            dialog.selectFile(home.filePath(QLatin1String(saved).chopped(4)));
+            dialog.selectFile(home.filePath(QLatin1String(typed.saved).chopped(4)));
             static_cast<QDialog&>(dialog).accept();
         });
         summary->click();
-        EXPECT_TRUE(QFileInfo::exists(home.filePath(QLatin1String(saved))));
+        EXPECT_TRUE(QFileInfo::exists(home.filePath(QLatin1String(typed.saved))));
     }
     QFile csv(home.filePath("day.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
