@@ -110,7 +110,7 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>while running %1.exe v%2.%3(Build %4)</source>
-        <translation>lors de l’exécution de %1.exe v%2.%3(Version %4)</translation>
+        <translation>lors de l’exécution de %1.exe v%2.%3(Compilation %4)</translation>
     </message>
     <message>
         <source>Error = &apos;%1&apos;</source>

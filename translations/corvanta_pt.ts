@@ -726,7 +726,7 @@ Sem opções, abre suas janelas; com um arquivo de plano (.corvanta), abre esse 
     <name>ProgramStart</name>
     <message>
         <source>Corvanta needs a graphical session (an X11 or Wayland desktop): start it from your desktop, or on a virtual screen with xvfb-run Corvanta.</source>
-        <translation>O Corvanta precisa de uma sessão gráfica (um ambiente de trabalho X11 ou Wayland): inicie-o pelo seu ambiente de trabalho, ou em uma tela virtual com xvfb-run Corvanta.</translation>
+        <translation>O Corvanta precisa de uma sessão gráfica (um ambiente gráfico X11 ou Wayland): inicie-o pela sua área de trabalho, ou em uma tela virtual com xvfb-run Corvanta.</translation>
     </message>
     <message>
         <source>Corvanta: a PDF sheet is not for a terminal to show. Send it to a file (--pdf sheet.pdf, or --pdf - &gt; sheet.pdf) or to a program.</source>
