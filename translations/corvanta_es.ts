@@ -732,14 +732,6 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
         <source>Corvanta: a PDF sheet is not for a terminal to show. Send it to a file (--pdf sheet.pdf, or --pdf - &gt; sheet.pdf) or to a program.</source>
         <translation>Corvanta: una hoja en PDF no es para mostrarla en una terminal. Envíela a un archivo (--pdf hoja.pdf, o --pdf - &gt; hoja.pdf) o a un programa.</translation>
     </message>
-    <message>
-        <source>Built-in plan, %1 kcal</source>
-        <translation>Plan incorporado, %1 kcal</translation>
-    </message>
-    <message>
-        <source>The summary could not be saved as %1: %2</source>
-        <translation>No se pudo guardar el resumen como %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1018,6 +1010,14 @@ Se imprimirá cuando la impresora pueda volver a imprimir. Para descartarla, can
     <message>
         <source>Fat (g)</source>
         <translation>Grasa (g)</translation>
+    </message>
+    <message>
+        <source>Built-in plan, %1 kcal</source>
+        <translation>Plan incorporado, %1 kcal</translation>
+    </message>
+    <message>
+        <source>The summary could not be saved as %1: %2</source>
+        <translation>No se pudo guardar el resumen como %1: %2</translation>
     </message>
 </context>
 <context>

@@ -725,14 +725,6 @@ Sin opciones abre sus ventanas; con un archivo de plan (.corvanta), abre ese pla
 <context>
     <name>ProgramStart</name>
     <message>
-        <source>Built-in plan, %1 kcal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The summary could not be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Corvanta: a PDF sheet is not for a terminal to show. Send it to a file (--pdf sheet.pdf, or --pdf - &gt; sheet.pdf) or to a program.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1015,6 +1007,14 @@ It prints once the printer can print again. To drop it, cancel the job in the sy
     </message>
     <message>
         <source>Fat (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built-in plan, %1 kcal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The summary could not be saved as %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

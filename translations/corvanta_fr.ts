@@ -5,19 +5,19 @@
     <name>CommandLine</name>
     <message>
         <source>The daily calorie level of the sheet: %1.</source>
-        <translation>Le niveau quotidien de calories de la feuille : %1.</translation>
+        <translation>Le niveau quotidien de calories de la feuille&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The paper of the sheet: a4 or letter. Without it, the locale&apos;s paper.</source>
-        <translation>Le papier de la feuille : a4 ou letter. Sans cette option, le papier des paramètres régionaux.</translation>
+        <translation>Le papier de la feuille&#xa0;: a4 ou letter. Sans cette option, le papier des paramètres régionaux.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a calorie level.</source>
-        <translation>« %1 » n’est pas un niveau de calories.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un niveau de calories.</translation>
     </message>
     <message>
         <source>--pdf needs the name of the file to write.</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a paper.</source>
-        <translation>« %1 » n’est pas un papier.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un papier.</translation>
     </message>
     <message>
         <source>--%1 is given more than once.</source>
@@ -35,7 +35,7 @@
         <source>Corvanta plans a day&apos;s meals in standard servings of food groups.
 Without options it opens its windows; given a plan file (.corvanta), it opens that plan once the title screen is answered. With --level or --plan and --pdf it writes the printed sheet of a built-in plan or of a plan file to a PDF file, with no window and no display needed.</source>
         <translation>Corvanta planifie les repas de la journée en échanges de groupes d’aliments.
-Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il ouvre ce plan une fois l’écran de présentation fermé. Avec --level ou --plan et --pdf, il écrit la feuille imprimée d’un plan intégré ou d’un fichier de plan dans un fichier PDF, sans fenêtre et sans écran.</translation>
+Sans option, il ouvre ses fenêtres&#x202f;; avec un fichier de plan (.corvanta), il ouvre ce plan une fois l’écran de présentation fermé. Avec --level ou --plan et --pdf, il écrit la feuille imprimée d’un plan intégré ou d’un fichier de plan dans un fichier PDF, sans fenêtre et sans écran.</translation>
     </message>
     <message>
         <source>The plan file (.corvanta) of the sheet, instead of a level.</source>
@@ -51,11 +51,11 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;: one plan opens at a time.</source>
-        <translation>Argument inattendu « %1 » : un seul plan s’ouvre à la fois.</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;»&#xa0;: un seul plan s’ouvre à la fois.</translation>
     </message>
     <message>
         <source>--level and --plan do not go together: a sheet is of a built-in level or of a plan file.</source>
-        <translation>--level et --plan ne vont pas ensemble : une feuille est celle d’un niveau intégré ou d’un fichier de plan.</translation>
+        <translation>--level et --plan ne vont pas ensemble&#xa0;: une feuille est celle d’un niveau intégré ou d’un fichier de plan.</translation>
     </message>
     <message>
         <source>--plan needs the name of the plan file.</source>
@@ -67,15 +67,15 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>Allowed: --level KCAL with KCAL one of %1, or --plan PLAN; --pdf FILE or --summary FILE.pdf|FILE.csv; --paper a4 or --paper letter; one plan file to open. Run Corvanta --help for more.</source>
-        <translation>Valeurs permises : --level KCAL, KCAL étant l’un de %1, ou --plan PLAN ; --pdf FICHIER ou --summary FICHIER.pdf|FICHIER.csv ; --paper a4 ou --paper letter ; un fichier de plan à ouvrir. Lancez Corvanta --help pour en savoir plus.</translation>
+        <translation>Valeurs permises&#xa0;: --level KCAL, KCAL étant l’un de %1, ou --plan PLAN&#x202f;; --pdf FICHIER ou --summary FICHIER.pdf|FICHIER.csv&#x202f;; --paper a4 ou --paper letter&#x202f;; un fichier de plan à ouvrir. Lancez Corvanta --help pour en savoir plus.</translation>
     </message>
     <message>
         <source>Write a summary of that level&apos;s or plan&apos;s figures per meal for a dietitian or doctor to FILE: a one-page PDF for a name ending in .pdf, a CSV table for one ending in .csv.</source>
-        <translation>Écrit dans FICHIER un résumé des chiffres par repas de ce niveau ou de ce plan pour la ou le diététiste ou le médecin : un PDF d’une page pour un nom finissant par .pdf, un tableau CSV pour un nom finissant par .csv.</translation>
+        <translation>Écrit dans FICHIER un résumé des chiffres par repas de ce niveau ou de ce plan pour la ou le diététiste ou le médecin&#xa0;: un PDF d’une page pour un nom finissant par .pdf, un tableau CSV pour un nom finissant par .csv.</translation>
     </message>
     <message>
         <source>--pdf and --summary do not go together: one file is written at a time.</source>
-        <translation>--pdf et --summary ne vont pas ensemble : un seul fichier s’écrit à la fois.</translation>
+        <translation>--pdf et --summary ne vont pas ensemble&#xa0;: un seul fichier s’écrit à la fois.</translation>
     </message>
     <message>
         <source>A summary needs --level KCAL or --plan PLAN.</source>
@@ -83,7 +83,7 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>&apos;%1&apos; is no summary file: its name ends in .pdf or .csv.</source>
-        <translation>« %1 » n’est pas un fichier de résumé : son nom finit par .pdf ou .csv.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier de résumé&#xa0;: son nom finit par .pdf ou .csv.</translation>
     </message>
     <message>
         <source>KCAL</source>
@@ -114,11 +114,11 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>Error = &apos;%1&apos;</source>
-        <translation>Erreur = « %1 »</translation>
+        <translation>Erreur = «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Select &apos;OK&apos; and the program will attempt to continue running.</source>
-        <translation>Choisissez « OK » et le programme tentera de continuer.</translation>
+        <translation>Choisissez «&#xa0;OK&#xa0;» et le programme tentera de continuer.</translation>
     </message>
     <message>
         <source>Error Message</source>
@@ -133,19 +133,19 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>Division by zero: the day has no calories</source>
-        <translation>Division par zéro : la journée n’a pas de calories</translation>
+        <translation>Division par zéro&#xa0;: la journée n’a pas de calories</translation>
     </message>
     <message>
         <source>Printer failure: %1</source>
-        <translation>Échec de l’imprimante : %1</translation>
+        <translation>Échec de l’imprimante&#xa0;: %1</translation>
     </message>
     <message>
         <source>The sheet could not be saved: %1</source>
-        <translation>La feuille n’a pas pu être enregistrée : %1</translation>
+        <translation>La feuille n’a pas pu être enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unexpected failure: %1</source>
-        <translation>Échec inattendu : %1</translation>
+        <translation>Échec inattendu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -325,7 +325,7 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>%1: %2 calories; carbs %3, proteins %4, fats %5 percent</source>
-        <translation>%1 : %2 calories ; glucides %3, protéines %4, lipides %5 pour cent</translation>
+        <translation>%1&#xa0;: %2 calories&#x202f;; glucides %3, protéines %4, lipides %5 pour cent</translation>
     </message>
     <message>
         <source>%1 kcal</source>
@@ -353,7 +353,7 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>Works out the day&apos;s totals and calories from the User grid (F9).</source>
-        <translation>Calcule les totaux et les calories de la journée à partir de « Votre plan » (F9).</translation>
+        <translation>Calcule les totaux et les calories de la journée à partir de «&#xa0;Votre plan&#xa0;» (F9).</translation>
     </message>
     <message>
         <source>Brings back the plan of the chosen level (Ctrl+R).</source>
@@ -361,7 +361,7 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>%1 holds no number of servings; its day total was not changed. %2</source>
-        <translation>%1 ne contient pas un nombre d’échanges ; son total de la journée n’a pas changé. %2</translation>
+        <translation>%1 ne contient pas un nombre d’échanges&#x202f;; son total de la journée n’a pas changé. %2</translation>
     </message>
     <message>
         <source>Menu</source>
@@ -369,7 +369,7 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>Ctrl+P prints to another printer or a PDF file; Ctrl+E saves the sheet as PDF.</source>
-        <translation>Ctrl+P imprime sur une autre imprimante ou dans un fichier PDF ; Ctrl+E enregistre la feuille en PDF.</translation>
+        <translation>Ctrl+P imprime sur une autre imprimante ou dans un fichier PDF&#x202f;; Ctrl+E enregistre la feuille en PDF.</translation>
     </message>
     <message>
         <source>Open plan…</source>
@@ -400,27 +400,27 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>Are you sure you want to EXIT the program</source>
-        <translation>Voulez-vous vraiment QUITTER le programme ?</translation>
+        <translation>Voulez-vous vraiment QUITTER le programme&#x202f;?</translation>
     </message>
     <message>
         <source>The boxes are EMPTY !!!</source>
-        <translation>Les cases sont VIDES !!!</translation>
+        <translation>Les cases sont VIDES&#x202f;!!!</translation>
     </message>
     <message>
         <source>Are you sure you are ready to print this?</source>
-        <translation>Voulez-vous vraiment imprimer ceci ?</translation>
+        <translation>Voulez-vous vraiment imprimer ceci&#x202f;?</translation>
     </message>
     <message>
         <source>Print?</source>
-        <translation>Imprimer ?</translation>
+        <translation>Imprimer&#x202f;?</translation>
     </message>
     <message>
         <source>The plan was not saved: the %1 box of %2 holds no number of servings.</source>
-        <translation>Le plan n’a pas été enregistré : la case %1 de %2 ne contient pas un nombre d’échanges.</translation>
+        <translation>Le plan n’a pas été enregistré&#xa0;: la case %1 de %2 ne contient pas un nombre d’échanges.</translation>
     </message>
     <message>
         <source>The summary was not made: the %1 box of %2 holds no number of servings.</source>
-        <translation>Le résumé n’a pas été fait : la case %1 de %2 ne contient pas un nombre d’échanges.</translation>
+        <translation>Le résumé n’a pas été fait&#xa0;: la case %1 de %2 ne contient pas un nombre d’échanges.</translation>
     </message>
 </context>
 <context>
@@ -443,7 +443,7 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>Count carbohydrate in:</source>
-        <translation>Compter les glucides en :</translation>
+        <translation>Compter les glucides en&#xa0;:</translation>
     </message>
     <message>
         <source>Figures per meal</source>
@@ -463,7 +463,7 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>Type each meal&apos;s target in the Target column; leave it empty for none. The figures follow a level chosen, Calc and UnDo.</source>
-        <translation>Tapez la cible de chaque repas dans la colonne Cible ; laissez-la vide s’il n’y en a pas. Les chiffres suivent le niveau choisi, Calculer et Annuler.</translation>
+        <translation>Tapez la cible de chaque repas dans la colonne Cible&#x202f;; laissez-la vide s’il n’y en a pas. Les chiffres suivent le niveau choisi, Calculer et Annuler.</translation>
     </message>
     <message>
         <source>kcal</source>
@@ -503,18 +503,18 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>&quot;%1&quot; is no target: type a number of units in steps of one half, such as 3 or 4.5, or leave it empty.</source>
-        <translation>« %1 » n’est pas une cible : tapez un nombre d’unités par pas d’une demie, comme 3 ou 4,5, ou laissez-la vide.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une cible&#xa0;: tapez un nombre d’unités par pas d’une demie, comme 3 ou 4,5, ou laissez-la vide.</translation>
     </message>
 </context>
 <context>
     <name>PlanCommands</name>
     <message>
         <source>Plan opened: %1, %2 kcal</source>
-        <translation>Plan ouvert : %1, %2 kcal</translation>
+        <translation>Plan ouvert&#xa0;: %1, %2 kcal</translation>
     </message>
     <message>
         <source>The plan could not be saved as %1: %2</source>
-        <translation>Le plan n’a pas pu être enregistré sous %1 : %2</translation>
+        <translation>Le plan n’a pas pu être enregistré sous %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The plan was saved as %1.</source>
@@ -522,7 +522,7 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>The plan %1 has changes that are not saved. Save them before you leave it?</source>
-        <translation>Le plan %1 a des modifications non enregistrées. Les enregistrer avant de le quitter ?</translation>
+        <translation>Le plan %1 a des modifications non enregistrées. Les enregistrer avant de le quitter&#x202f;?</translation>
     </message>
     <message>
         <source>meal-plan-%1kcal.corvanta</source>
@@ -549,15 +549,15 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     <name>PlanFile</name>
     <message>
         <source>its &quot;servings&quot; have no meal &quot;%1&quot;.</source>
-        <translation>ses « servings » n’ont pas de repas « %1 ».</translation>
+        <translation>ses «&#xa0;servings&#xa0;» n’ont pas de repas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>the meal &quot;%1&quot; has no count of &quot;%2&quot;.</source>
-        <translation>le repas « %1 » n’a pas de nombre de « %2 ».</translation>
+        <translation>le repas «&#xa0;%1&#xa0;» n’a pas de nombre de «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>the count of &quot;%1&quot; at &quot;%2&quot; is %3, not a whole number from -32768 to 32767.</source>
-        <translation>le nombre de « %1 » à « %2 » est %3, pas un nombre entier de -32768 à 32767.</translation>
+        <translation>le nombre de «&#xa0;%1&#xa0;» à «&#xa0;%2&#xa0;» est %3, pas un nombre entier de -32768 à 32767.</translation>
     </message>
     <message>
         <source>the file is empty.</source>
@@ -565,27 +565,27 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>its text ends too soon: the file may have been cut short.</source>
-        <translation>son texte s’arrête trop tôt : le fichier a peut-être été tronqué.</translation>
+        <translation>son texte s’arrête trop tôt&#xa0;: le fichier a peut-être été tronqué.</translation>
     </message>
     <message>
         <source>it is not a plan: its text is not JSON (the first fault is at byte %1).</source>
-        <translation>ce n’est pas un plan : son texte n’est pas du JSON (la première erreur est à l’octet %1).</translation>
+        <translation>ce n’est pas un plan&#xa0;: son texte n’est pas du JSON (la première erreur est à l’octet %1).</translation>
     </message>
     <message>
         <source>it is not a plan: its JSON holds no object.</source>
-        <translation>ce n’est pas un plan : son JSON ne contient pas d’objet.</translation>
+        <translation>ce n’est pas un plan&#xa0;: son JSON ne contient pas d’objet.</translation>
     </message>
     <message>
         <source>it is not a Corvanta meal plan: it says no &quot;format&quot;.</source>
-        <translation>ce n’est pas un plan de repas Corvanta : il n’indique pas de « format ».</translation>
+        <translation>ce n’est pas un plan de repas Corvanta&#xa0;: il n’indique pas de «&#xa0;format&#xa0;».</translation>
     </message>
     <message>
         <source>it is not a Corvanta meal plan: its &quot;format&quot; is %1.</source>
-        <translation>ce n’est pas un plan de repas Corvanta : son « format » est %1.</translation>
+        <translation>ce n’est pas un plan de repas Corvanta&#xa0;: son «&#xa0;format&#xa0;» est %1.</translation>
     </message>
     <message>
         <source>its &quot;version&quot; is %1, not a whole number from 1 up.</source>
-        <translation>sa « version » est %1, pas un nombre entier à partir de 1.</translation>
+        <translation>sa «&#xa0;version&#xa0;» est %1, pas un nombre entier à partir de 1.</translation>
     </message>
     <message>
         <source>it is written in version %1 of the plan format, and this Corvanta reads version %2 and older. A newer Corvanta opens it.</source>
@@ -593,19 +593,19 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>its &quot;level&quot; is %1, not one of the daily targets %2 (kcal).</source>
-        <translation>son « level » est %1, pas l’une des cibles quotidiennes %2 (kcal).</translation>
+        <translation>son «&#xa0;level&#xa0;» est %1, pas l’une des cibles quotidiennes %2 (kcal).</translation>
     </message>
     <message>
         <source>it holds no &quot;servings&quot; object.</source>
-        <translation>il ne contient pas d’objet « servings ».</translation>
+        <translation>il ne contient pas d’objet «&#xa0;servings&#xa0;».</translation>
     </message>
     <message>
         <source>its &quot;name&quot; is %1, not a text.</source>
-        <translation>son « name » est %1, pas un texte.</translation>
+        <translation>son «&#xa0;name&#xa0;» est %1, pas un texte.</translation>
     </message>
     <message>
         <source>its &quot;saved&quot; is %1, not a date and time as ISO 8601 writes them.</source>
-        <translation>son « saved » est %1, pas une date et une heure écrites selon l’ISO 8601.</translation>
+        <translation>son «&#xa0;saved&#xa0;» est %1, pas une date et une heure écrites selon l’ISO 8601.</translation>
     </message>
     <message>
         <source>there is no such file.</source>
@@ -629,19 +629,19 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>The plan %1 could not be opened: %2</source>
-        <translation>Le plan %1 n’a pas pu être ouvert : %2</translation>
+        <translation>Le plan %1 n’a pas pu être ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>its &quot;carbohydrate-unit-grams&quot; is %1, not 15, 12 or 10.</source>
-        <translation>son « carbohydrate-unit-grams » est %1, pas 15, 12 ou 10.</translation>
+        <translation>son «&#xa0;carbohydrate-unit-grams&#xa0;» est %1, pas 15, 12 ou 10.</translation>
     </message>
     <message>
         <source>its &quot;carbohydrate-targets&quot; are %1, not an object.</source>
-        <translation>ses « carbohydrate-targets » sont %1, pas un objet.</translation>
+        <translation>ses «&#xa0;carbohydrate-targets&#xa0;» sont %1, pas un objet.</translation>
     </message>
     <message>
         <source>the carbohydrate target of &quot;%1&quot; is %2, not a number of units from 0 to %3 in steps of one half.</source>
-        <translation>la cible de glucides de « %1 » est %2, pas un nombre d’unités de 0 à %3 par pas d’une demie.</translation>
+        <translation>la cible de glucides de «&#xa0;%1&#xa0;» est %2, pas un nombre d’unités de 0 à %3 par pas d’une demie.</translation>
     </message>
 </context>
 <context>
@@ -656,7 +656,7 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>The printer &quot;%1&quot; is no longer there. Choose another printer, then print again.</source>
-        <translation>L’imprimante « %1 » n’existe plus. Choisissez une autre imprimante, puis imprimez de nouveau.</translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’existe plus. Choisissez une autre imprimante, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>the printer is paused</source>
@@ -664,11 +664,11 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs, so the sheet was not printed. Let it accept jobs again in the system&apos;s printer settings, then print again.</source>
-        <translation>L’imprimante « %1 » n’accepte pas de travaux : la feuille n’a donc pas été imprimée. Faites-lui accepter les travaux de nouveau dans les paramètres d’impression du système, puis imprimez de nouveau.</translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’accepte pas de travaux&#xa0;: la feuille n’a donc pas été imprimée. Faites-lui accepter les travaux de nouveau dans les paramètres d’impression du système, puis imprimez de nouveau.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not take the sheet (%2). Check the printer in the system&apos;s printer settings.</source>
-        <translation>L’imprimante « %1 » n’a pas pris la feuille (%2). Vérifiez l’imprimante dans les paramètres d’impression du système.</translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’a pas pris la feuille (%2). Vérifiez l’imprimante dans les paramètres d’impression du système.</translation>
     </message>
     <message>
         <source>the printer has not taken the sheet yet</source>
@@ -676,7 +676,7 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>The print service has stopped or is not running. Start the print service (CUPS), then print again; or save the sheet as PDF instead (Ctrl+E in the planner window).</source>
-        <translation>Le service d’impression s’est arrêté ou ne fonctionne pas. Démarrez le service d’impression (CUPS), puis imprimez de nouveau ; ou enregistrez plutôt la feuille en PDF (Ctrl+E dans la fenêtre du planificateur).</translation>
+        <translation>Le service d’impression s’est arrêté ou ne fonctionne pas. Démarrez le service d’impression (CUPS), puis imprimez de nouveau&#x202f;; ou enregistrez plutôt la feuille en PDF (Ctrl+E dans la fenêtre du planificateur).</translation>
     </message>
     <message>
         <source>No printer is installed. Add a printer in the system&apos;s printer settings, or save the sheet as PDF instead (Ctrl+E in the planner window).</source>
@@ -684,15 +684,15 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>No printer is installed: the print system (CUPS) is missing. Install it and add a printer, or save the sheet as PDF instead (Ctrl+E in the planner window).</source>
-        <translation>Aucune imprimante n’est installée : le système d’impression (CUPS) manque. Installez-le et ajoutez une imprimante, ou enregistrez plutôt la feuille en PDF (Ctrl+E dans la fenêtre du planificateur).</translation>
+        <translation>Aucune imprimante n’est installée&#xa0;: le système d’impression (CUPS) manque. Installez-le et ajoutez une imprimante, ou enregistrez plutôt la feuille en PDF (Ctrl+E dans la fenêtre du planificateur).</translation>
     </message>
     <message>
         <source>No default printer is set, so the sheet was sent to no printer. Choose a default printer in the system&apos;s printer settings, print to another printer (Ctrl+P), or save the sheet as PDF instead (Ctrl+E in the planner window).</source>
-        <translation>Aucune imprimante par défaut n’est choisie : la feuille n’a donc été envoyée à aucune imprimante. Choisissez une imprimante par défaut dans les paramètres d’impression du système, imprimez vers une autre imprimante (Ctrl+P), ou enregistrez plutôt la feuille en PDF (Ctrl+E dans la fenêtre du planificateur).</translation>
+        <translation>Aucune imprimante par défaut n’est choisie&#xa0;: la feuille n’a donc été envoyée à aucune imprimante. Choisissez une imprimante par défaut dans les paramètres d’impression du système, imprimez vers une autre imprimante (Ctrl+P), ou enregistrez plutôt la feuille en PDF (Ctrl+E dans la fenêtre du planificateur).</translation>
     </message>
     <message>
         <source>The print service does not answer (it may be stopped or stuck). Start the print service (CUPS) again, then print again; or save the sheet as PDF instead (Ctrl+E in the planner window).</source>
-        <translation>Le service d’impression ne répond pas (il est peut-être arrêté ou bloqué). Redémarrez le service d’impression (CUPS), puis imprimez de nouveau ; ou enregistrez plutôt la feuille en PDF (Ctrl+E dans la fenêtre du planificateur).</translation>
+        <translation>Le service d’impression ne répond pas (il est peut-être arrêté ou bloqué). Redémarrez le service d’impression (CUPS), puis imprimez de nouveau&#x202f;; ou enregistrez plutôt la feuille en PDF (Ctrl+E dans la fenêtre du planificateur).</translation>
     </message>
 </context>
 <context>
@@ -703,7 +703,7 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>Send the meal-plan sheet to:</source>
-        <translation>Envoyer la feuille du plan de repas vers :</translation>
+        <translation>Envoyer la feuille du plan de repas vers&#xa0;:</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -726,19 +726,11 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     <name>ProgramStart</name>
     <message>
         <source>Corvanta needs a graphical session (an X11 or Wayland desktop): start it from your desktop, or on a virtual screen with xvfb-run Corvanta.</source>
-        <translation>Corvanta a besoin d’une session graphique (un bureau X11 ou Wayland) : lancez-le depuis votre bureau, ou sur un écran virtuel avec xvfb-run Corvanta.</translation>
+        <translation>Corvanta a besoin d’une session graphique (un bureau X11 ou Wayland)&#xa0;: lancez-le depuis votre bureau, ou sur un écran virtuel avec xvfb-run Corvanta.</translation>
     </message>
     <message>
         <source>Corvanta: a PDF sheet is not for a terminal to show. Send it to a file (--pdf sheet.pdf, or --pdf - &gt; sheet.pdf) or to a program.</source>
-        <translation>Corvanta : une feuille PDF n’est pas faite pour être affichée dans un terminal. Envoyez-la dans un fichier (--pdf feuille.pdf, ou --pdf - &gt; feuille.pdf) ou vers un programme.</translation>
-    </message>
-    <message>
-        <source>Built-in plan, %1 kcal</source>
-        <translation>Plan intégré, %1 kcal</translation>
-    </message>
-    <message>
-        <source>The summary could not be saved as %1: %2</source>
-        <translation>Le résumé n’a pas pu être enregistré sous %1 : %2</translation>
+        <translation>Corvanta&#xa0;: une feuille PDF n’est pas faite pour être affichée dans un terminal. Envoyez-la dans un fichier (--pdf feuille.pdf, ou --pdf - &gt; feuille.pdf) ou vers un programme.</translation>
     </message>
 </context>
 <context>
@@ -828,7 +820,7 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     </message>
     <message>
         <source>&quot;%1&quot; could not be written (%2).</source>
-        <translation>« %1 » n’a pas pu être écrit (%2).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être écrit (%2).</translation>
     </message>
     <message>
         <source>The sheet could not be laid out.</source>
@@ -851,7 +843,7 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
     <name>SheetCommands</name>
     <message>
         <source>No printer is installed; the sheet can go to a PDF file.</source>
-        <translation>Aucune imprimante n’est installée ; la feuille peut aller dans un fichier PDF.</translation>
+        <translation>Aucune imprimante n’est installée&#x202f;; la feuille peut aller dans un fichier PDF.</translation>
     </message>
     <message>
         <source>Save the meal-plan sheet as PDF</source>
@@ -865,7 +857,7 @@ Sans option, il ouvre ses fenêtres ; avec un fichier de plan (.corvanta), il 
         <source>The sheet is waiting in the queue of printer &quot;%1&quot;: %2
 
 It prints once the printer can print again. To drop it, cancel the job in the system&apos;s printer settings.</source>
-        <translation>La feuille attend dans la file de l’imprimante « %1 » : %2
+        <translation>La feuille attend dans la file de l’imprimante «&#xa0;%1&#xa0;»&#xa0;: %2
 
 Elle s’imprimera dès que l’imprimante pourra imprimer de nouveau. Pour l’abandonner, annulez le travail dans les paramètres d’impression du système.</translation>
     </message>
@@ -953,15 +945,15 @@ Elle s’imprimera dès que l’imprimante pourra imprimer de nouveau. Pour l’
     </message>
     <message>
         <source>Plan: %1</source>
-        <translation>Plan : %1</translation>
+        <translation>Plan&#xa0;: %1</translation>
     </message>
     <message>
         <source>Date: %1</source>
-        <translation>Date : %1</translation>
+        <translation>Date&#xa0;: %1</translation>
     </message>
     <message>
         <source>Daily calorie level: %1 kcal</source>
-        <translation>Niveau quotidien de calories : %1 kcal</translation>
+        <translation>Niveau quotidien de calories&#xa0;: %1 kcal</translation>
     </message>
     <message>
         <source>Carbohydrate counted in %1</source>
@@ -969,7 +961,7 @@ Elle s’imprimera dès que l’imprimante pourra imprimer de nouveau. Pour l’
     </message>
     <message>
         <source>The day as Calc works it out: %1 kcal; %2 % of them from carbohydrate, %3 % from protein, %4 % from fat</source>
-        <translation>La journée selon Calculer : %1 kcal ; %2 % venant des glucides, %3 % des protéines, %4 % des lipides</translation>
+        <translation>La journée selon Calculer&#xa0;: %1 kcal&#x202f;; %2 % venant des glucides, %3 % des protéines, %4 % des lipides</translation>
     </message>
     <message>
         <source>Servings per meal</source>
@@ -1018,6 +1010,14 @@ Elle s’imprimera dès que l’imprimante pourra imprimer de nouveau. Pour l’
     <message>
         <source>Fat (g)</source>
         <translation>Lipides (g)</translation>
+    </message>
+    <message>
+        <source>Built-in plan, %1 kcal</source>
+        <translation>Plan intégré, %1 kcal</translation>
+    </message>
+    <message>
+        <source>The summary could not be saved as %1: %2</source>
+        <translation>Le résumé n’a pas pu être enregistré sous %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

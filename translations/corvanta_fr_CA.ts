@@ -70,7 +70,7 @@ Without options it opens its windows; given a plan file (.corvanta), it opens th
     </message>
     <message>
         <source>Write a summary of that level&apos;s or plan&apos;s figures per meal for a dietitian or doctor to FILE: a one-page PDF for a name ending in .pdf, a CSV table for one ending in .csv.</source>
-        <translation>Écrit dans FICHIER un résumé des chiffres par repas de ce niveau ou de ce plan pour la ou le nutritionniste ou le médecin : un PDF d’une page pour un nom finissant par .pdf, un tableau CSV pour un nom finissant par .csv.</translation>
+        <translation>Écrit dans FICHIER un résumé des chiffres par repas de ce niveau ou de ce plan pour la ou le nutritionniste ou le médecin&#xa0;: un PDF d’une page pour un nom finissant par .pdf, un tableau CSV pour un nom finissant par .csv.</translation>
     </message>
     <message>
         <source>--pdf and --summary do not go together: one file is written at a time.</source>
@@ -731,14 +731,6 @@ Without options it opens its windows; given a plan file (.corvanta), it opens th
         <source>Corvanta: a PDF sheet is not for a terminal to show. Send it to a file (--pdf sheet.pdf, or --pdf - &gt; sheet.pdf) or to a program.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Built-in plan, %1 kcal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The summary could not be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1014,6 +1006,14 @@ It prints once the printer can print again. To drop it, cancel the job in the sy
     </message>
     <message>
         <source>Fat (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built-in plan, %1 kcal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The summary could not be saved as %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -732,14 +732,6 @@ Sem opções, abre suas janelas; com um arquivo de plano (.corvanta), abre esse 
         <source>Corvanta: a PDF sheet is not for a terminal to show. Send it to a file (--pdf sheet.pdf, or --pdf - &gt; sheet.pdf) or to a program.</source>
         <translation>Corvanta: uma folha em PDF não é para ser mostrada em um terminal. Envie-a para um arquivo (--pdf folha.pdf, ou --pdf - &gt; folha.pdf) ou para um programa.</translation>
     </message>
-    <message>
-        <source>Built-in plan, %1 kcal</source>
-        <translation>Plano embutido, %1 kcal</translation>
-    </message>
-    <message>
-        <source>The summary could not be saved as %1: %2</source>
-        <translation>Não foi possível salvar o resumo como %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1018,6 +1010,14 @@ Ela será impressa quando a impressora puder imprimir de novo. Para descartá-la
     <message>
         <source>Fat (g)</source>
         <translation>Gorduras (g)</translation>
+    </message>
+    <message>
+        <source>Built-in plan, %1 kcal</source>
+        <translation>Plano embutido, %1 kcal</translation>
+    </message>
+    <message>
+        <source>The summary could not be saved as %1: %2</source>
+        <translation>Não foi possível salvar o resumo como %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "core/ServingPlans.h"
+#include "printing/Summary.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -165,8 +166,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
                 "CommandLine", "A summary needs --level KCAL or --plan PLAN."));
         }
         const QString file = parser.value(summary);
-        if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) &&
-            !file.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
+        if (summaryFormat(file) == SummaryFormat::Neither) {
             return mistake(QCoreApplication::translate(
                                "CommandLine", "'%1' is no summary file: its name ends in .pdf "
                                               "or .csv.")

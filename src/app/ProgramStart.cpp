@@ -131,8 +131,7 @@ int writeSummary(const CommandLine& command) {
         grid.selectOption(command.level);
         planner.OptBtn_Click(command.level);
         plan = *planner.userPlan();
-        name = QCoreApplication::translate("ProgramStart", "Built-in plan, %1 kcal")
-                   .arg(dailyTargetKcal(command.level));
+        name = builtInPlanName(command.level);
     } else {
         const std::optional<DayPlan> read = readPlanOrSayWhy(command.planPath);
         if (!read) {
@@ -148,9 +147,7 @@ int writeSummary(const CommandLine& command) {
                        summaryBytes(summary, summaryFormat(command.summaryPath), paperOf(command)));
     if (!reason.isEmpty()) {
         say(stderr, QStringLiteral("Corvanta: %1")
-                        .arg(QCoreApplication::translate("ProgramStart",
-                                                         "The summary could not be saved as %1: %2")
-                                 .arg(command.summaryPath, reason)));
+                        .arg(summaryNotSavedMessage(command.summaryPath, reason)));
         return kNotWritten;
     }
     return 0;

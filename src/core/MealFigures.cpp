@@ -117,7 +117,8 @@ std::string summaryCsv(const DayPlan& plan, int unitGrams) {
            "\r\n";
 
     const DayFigures figures = dayFigures(plan, unitGrams);
-    auto row = [&csv](const std::string& name, const std::array<std::int64_t, 10>& servings,
+    auto row = [&csv](const std::string& name,
+                      const std::array<std::int64_t, kFoodGroups.size()>& servings,
                       const MealFigures& meal, const std::optional<std::int64_t>& target) {
         csv += name;
         for (std::int64_t count : servings) {
@@ -130,10 +131,10 @@ std::string summaryCsv(const DayPlan& plan, int unitGrams) {
                std::to_string(meal.proteinDecigrams / 10) + "," + tenthsText(meal.fatDecigrams) +
                "\r\n";
     };
-    std::array<std::int64_t, 10> dayServings{};
+    std::array<std::int64_t, kFoodGroups.size()> dayServings{};
     const CarbTargets targets = carbTargets(plan.carbTargetHalves);
     for (MealSlot meal : kMeals) {
-        std::array<std::int64_t, 10> servings{};
+        std::array<std::int64_t, kFoodGroups.size()> servings{};
         for (FoodGroup group : kFoodGroups) {
             servings.at(indexOf(group)) = plan.count(meal, group);
             dayServings.at(indexOf(group)) += plan.count(meal, group);

@@ -15,6 +15,8 @@ namespace corvanta {
 // 10 g (a ración, and elsewhere a portion of 10 g).
 inline constexpr std::array kCarbUnitGrams{15, 12, 10};
 inline constexpr int kDefaultCarbUnitGrams = 15;
+// The largest carbohydrate target of a meal, in units: far above any meal.
+inline constexpr int kLargestCarbTarget = 1000;
 
 // What one meal's servings hold, by the per-serving table: the kcal column, and the grams of
 // each nutrient in tenths of a gram (exact, as the two fractional fat values need).

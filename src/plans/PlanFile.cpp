@@ -1,5 +1,6 @@
 #include "plans/PlanFile.h"
 
+#include "core/MealFigures.h"
 #include "core/ServingPlans.h"
 
 #include <QCoreApplication>
@@ -123,9 +124,6 @@ QString readServings(const QJsonObject& servings, DayPlan& plan) {
     return {};
 }
 
-// The largest carbohydrate target of a meal, in units: far above any meal.
-constexpr int kLargestTarget = 1000;
-
 // Reads the unit of carbohydrate and the meals' targets into the plan; the problem, if any.
 QString readCarbohydrate(const QJsonObject& file, DayPlan& plan) {
     const QJsonValue unit = file.value(QStringLiteral("carbohydrate-unit-grams"));
@@ -155,14 +153,14 @@ QString readCarbohydrate(const QJsonObject& file, DayPlan& plan) {
         // Halves are allowed: the target in half units is a whole number.
         const std::optional<int> halves =
             target.isDouble()
-                ? wholeNumber(QJsonValue(target.toDouble() * 2), 0, 2 * kLargestTarget)
+                ? wholeNumber(QJsonValue(target.toDouble() * 2), 0, 2 * kLargestCarbTarget)
                 : std::nullopt;
         if (!halves) {
             return QCoreApplication::translate(
                        "PlanFile", "the carbohydrate target of \"%1\" is %2, not a number of "
                                    "units from 0 to %3 in steps of one half.")
                 .arg(planKey(meal), shown(target))
-                .arg(kLargestTarget);
+                .arg(kLargestCarbTarget);
         }
         plan.carbTargetHalves.at(indexOf(meal)) = *halves;
     }

@@ -102,8 +102,7 @@ void SheetCommands::saveSummary() {
     const int unit = window_.carbohydrate().unitGrams;
     QString name = window_.plans().planName();
     if (name.isEmpty()) {
-        name = QCoreApplication::translate("ProgramStart", "Built-in plan, %1 kcal")
-                   .arg(dailyTargetKcal(plan->level));
+        name = builtInPlanName(plan->level);
     }
     const QString path = askFilePath(
         window_.perMeal() != nullptr && window_.perMeal()->isVisible()
@@ -127,12 +126,9 @@ void SheetCommands::saveSummary() {
         writeWholeFile(path, summaryBytes(summaryOf(*plan, unit, name), format, localePaper()));
     if (!reason.isEmpty()) {
         dialogs_.beep();
-        dialogs_.show({.text = QCoreApplication::translate("ProgramStart",
-                                                           "The summary could not be saved as "
-                                                           "%1: %2")
-                                   .arg(QDir::toNativeSeparators(path), reason)
-                                   .toStdString(),
-                       .icon = Icon::Exclamation});
+        dialogs_.show(
+            {.text = summaryNotSavedMessage(QDir::toNativeSeparators(path), reason).toStdString(),
+             .icon = Icon::Exclamation});
         return;
     }
     window_.tell(QCoreApplication::translate("SheetCommands", "The summary was saved as %1.")

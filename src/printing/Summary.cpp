@@ -14,18 +14,11 @@
 #include <QDateTime>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 
 namespace corvanta {
 namespace {
-
-// A figure with a decimal point ("4.5") in the reader's notation: "4,5" where the locale writes
-// a decimal comma. (The CSV keeps the point, for the programs that read it.)
-QString inLocaleNotation(const std::string& figure) {
-    return QString::fromStdString(figure).replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
 
 // Draws a table: the first column left-aligned and wide, the others right-aligned; a rule
 // under the header. Returns the height it took.
@@ -81,6 +74,16 @@ double drawHeading(QPainter& painter, double top, double width, const QString& h
 }
 
 } // namespace
+
+QString builtInPlanName(int level) {
+    return QCoreApplication::translate("Summary", "Built-in plan, %1 kcal")
+        .arg(dailyTargetKcal(level));
+}
+
+QString summaryNotSavedMessage(const QString& path, const QString& reason) {
+    return QCoreApplication::translate("Summary", "The summary could not be saved as %1: %2")
+        .arg(path, reason);
+}
 
 SummaryContent summaryOf(const DayPlan& plan, int unitGrams, const QString& name) {
     SummaryContent summary;

@@ -24,6 +24,12 @@ struct SummaryContent {
     std::array<std::string, 4> calc;
 };
 
+// The name a summary gives a built-in plan: "Built-in plan, 1800 kcal".
+QString builtInPlanName(int level);
+
+// What is said when a summary could not be written to `path`, and why.
+QString summaryNotSavedMessage(const QString& path, const QString& reason);
+
 // The summary of that plan: Calc's figures worked out on a grid of its own. `name` names the
 // plan where it has no name of its own; the date is the plan's, or today's.
 SummaryContent summaryOf(const DayPlan& plan, int unitGrams, const QString& name);

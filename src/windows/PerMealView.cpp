@@ -1,6 +1,5 @@
 #include "windows/PerMealView.h"
 
-#include "core/CountConversion.h"
 #include "handlers/Dialogs.h"
 
 #include <QComboBox>
@@ -21,36 +20,38 @@ namespace {
 enum Column { Kcal, CarbGrams, ProteinGrams, FatGrams, CarbUnits, Target, kColumnCount };
 constexpr int kDayRow = 4;
 
-// A number of half units in the user's notation: "3", "4.5" or, where the locale writes a
-// decimal comma, "4,5".
+// A number of half units in the user's notation: "3", "4.5" or "4,5".
 QString halvesShown(std::int64_t halves) {
-    QString shown = QString::fromStdString(halvesText(halves));
-    return shown.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return inLocaleNotation(halvesText(halves));
 }
 
-QString tenthsShown(std::int64_t tenths) {
-    QString shown = QString::fromStdString(tenthsText(tenths));
-    return shown.replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
+// What was typed in a Target cell: a number of units in steps of one half, with a decimal point
+// or comma, or nothing for no target.
+struct TypedTarget {
+    bool valid = false;
+    std::optional<int> halves; // none for an empty cell
+};
 
-// A typed target in half units: a number in steps of one half, with a point or the locale's
-// comma; none for an empty text; -1 for a text that is no such number.
-int targetHalves(const QString& typed) {
+TypedTarget typedTarget(const QString& typed) {
     QString number = typed.trimmed();
     if (number.isEmpty()) {
-        return -2;
+        return {.valid = true, .halves = std::nullopt};
     }
     number.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double value = number.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < 0 || value > 1000 ||
+    if (!ok || !std::isfinite(value) || value < 0 || value > kLargestCarbTarget ||
         value * 2 != std::trunc(value * 2)) {
-        return -1;
+        return {.valid = false, .halves = std::nullopt};
     }
-    return static_cast<int>(value * 2);
+    return {.valid = true, .halves = static_cast<int>(value * 2)};
 }
 
 } // namespace
+
+QString inLocaleNotation(const std::string& figure) {
+    return QString::fromStdString(figure).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
 
 int PerMealView::localeUnitGrams() {
     return QLocale().name() == QLatin1String("es_ES") ? 10 : kDefaultCarbUnitGrams;
@@ -203,7 +204,7 @@ void PerMealView::fill() {
             figure ? QString::number(figure->kcal) : dash,
             figure ? QString::number(figure->carbDecigrams / 10) : dash,
             figure ? QString::number(figure->proteinDecigrams / 10) : dash,
-            figure ? tenthsShown(figure->fatDecigrams) : dash,
+            figure ? inLocaleNotation(tenthsText(figure->fatDecigrams)) : dash,
             units,
             target ? halvesShown(*target) : QString(),
         };
@@ -230,9 +231,8 @@ void PerMealView::fill() {
 
 void PerMealView::targetEdited(int row) {
     const QString typed = table_->item(row, Target)->text();
-    const int halves = targetHalves(typed);
-    std::optional<int>& target = carbohydrate_.targetHalves.at(static_cast<std::size_t>(row));
-    if (halves == -1) {
+    const TypedTarget target = typedTarget(typed);
+    if (!target.valid) {
         dialogs_.beep();
         dialogs_.show(
             {.text = QCoreApplication::translate(
@@ -242,10 +242,10 @@ void PerMealView::targetEdited(int row) {
                          .arg(typed)
                          .toStdString()});
     } else {
-        target = halves == -2 ? std::nullopt : std::optional<int>(halves);
+        carbohydrate_.targetHalves.at(static_cast<std::size_t>(row)) = target.halves;
     }
     fill();
-    if (changed_ && halves != -1) {
+    if (changed_ && target.valid) {
         changed_();
     }
 }

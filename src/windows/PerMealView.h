@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -15,6 +16,10 @@ class QTableWidget;
 namespace corvanta {
 
 class Dialogs;
+
+// A figure written with a decimal point ("4.5") in the user's notation: "4,5" where the locale
+// writes a decimal comma.
+QString inLocaleNotation(const std::string& figure);
 
 // The "Per meal" view beside the planner: for breakfast, lunch, dinner, snack and the day, the
 // kcal, the grams of carbohydrate, protein and fat and the carbohydrate in the unit the user
