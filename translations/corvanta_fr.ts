@@ -301,7 +301,7 @@ Sans option, il ouvre ses fenêtres&#x202f;; avec un fichier de plan (.corvanta)
     </message>
     <message>
         <source>UnDo</source>
-        <translation>Annuler</translation>
+        <translation>Défaire</translation>
     </message>
     <message>
         <source>Meal Planner</source>
@@ -463,7 +463,7 @@ Sans option, il ouvre ses fenêtres&#x202f;; avec un fichier de plan (.corvanta)
     </message>
     <message>
         <source>Type each meal&apos;s target in the Target column; leave it empty for none. The figures follow a level chosen, Calc and UnDo.</source>
-        <translation>Tapez la cible de chaque repas dans la colonne Cible&#x202f;; laissez-la vide s’il n’y en a pas. Les chiffres suivent le niveau choisi, Calculer et Annuler.</translation>
+        <translation>Tapez la cible de chaque repas dans la colonne Cible&#x202f;; laissez-la vide s’il n’y en a pas. Les chiffres suivent le niveau choisi, Calculer et Défaire.</translation>
     </message>
     <message>
         <source>kcal</source>

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTranslator>
 #include <algorithm>
@@ -234,6 +235,30 @@ TEST(LanguagesTest, ScreenReadersHearTheRowsInFullWordsInEachRegionsOwn) {
         }
         EXPECT_EQ(windows.app.meals().findChild<QLabel*>("UseSMLbl")->text(),
                   QString::fromUtf8(region.skimCaption));
+    }
+}
+
+TEST(LanguagesTest, NoTwoButtonsShareAName) {
+    // A name said in the manual and the messages ("press Cancel") must mean one button: the
+    // window's own buttons, and the ones of the message boxes in Qt's words.
+    for (const Region& region : kRegions) {
+        SCOPED_TRACE(region.locale.name().toStdString());
+        const Language language(region.locale);
+        Windows windows;
+        QStringList names;
+        for (const char* button : {"Print", "Done", "UCalcBtn", "UnDo", "MenuBtn"}) {
+            auto* found = windows.app.meals().findChild<QPushButton*>(QLatin1String(button));
+            ASSERT_NE(found, nullptr) << button;
+            names << found->text();
+        }
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes |
+                               QMessageBox::No);
+        for (QAbstractButton* button : box.buttons()) {
+            names << button->text().remove(QLatin1Char('&'));
+        }
+        names.sort();
+        EXPECT_EQ(names.removeDuplicates(), 0) << names.join(QStringLiteral(", ")).toStdString();
     }
 }
 
